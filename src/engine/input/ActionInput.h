@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace courier {
+
+/// Implemented by a component that takes the actions of the ActionInput on its node.
+class ActionListener {
+public:
+    virtual void OnMoveAction(Vec2 value) = 0;
+    virtual void OnLookAction(Vec2 value) = 0;
+    virtual void OnJumpAction(bool pressed) = 0;
+    virtual void OnSprintAction(bool pressed) = 0;
+
+protected:
+    ~ActionListener() = default;
+};
+
+/// Turns keys and the mouse into the on-foot actions. An action is sent only when its value changes; keys that are
+/// held when the component is enabled count as a change.
+class ActionInput : public Component {
+public:
+    static constexpr const char* kKeyboardMouse = "KeyboardMouse";
+    static constexpr const char* kTouch = "Touch";
+
+    std::string controlScheme = kKeyboardMouse;  ///< Follows the device used last, unless:
+    bool neverSwitchSchemes = false;
+};
+
+}  // namespace courier

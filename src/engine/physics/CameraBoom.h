@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace courier {
+
+/// In the Pose phase, holds its node behind `pivot`, looking the same way, and pulls it in where a wall is in
+/// between. It comes in at once, eases back out, and snaps when it is enabled or the pivot is teleported.
+class CameraBoom : public Component {
+public:
+    Ref<Node> pivot;
+    Vec3 shoulder{0};     ///< Offset from the pivot, in its space.
+    float length = 4;     ///< Metres behind the shoulder.
+    float radius = 0.3f;  ///< Kept clear around the camera.
+    LayerMask blockedBy = 0;
+    /// Optional: its meshes are hidden while the camera is squeezed too close to be outside them.
+    Ref<Node> subject;
+};
+
+}  // namespace courier

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+
+namespace courier {
+
+enum class Triggers { Ignore, Include };
+
+struct CastHit {
+    Collider* collider = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float distance = 0;
+};
+
+/// Bodies, triggers and casts, as a World system. Casts see colliders where their nodes stand now.
+class Physics : public Object {
+public:
+    static constexpr float kNoLimit = 5000;  ///< A cast this long crosses any scene.
+
+    explicit Physics(World& world);
+    ~Physics() override;
+
+    /// A ray does not hit a collider that it starts in.
+    std::optional<CastHit> Raycast(const Ray& ray, float length, LayerMask layers,
+                                   Triggers triggers = Triggers::Ignore);
+    std::optional<CastHit> SphereCast(const Ray& ray, float radius, float length, LayerMask layers,
+                                      Triggers triggers = Triggers::Ignore);
+    /// Every collider on the way, in no order.
+    std::vector<CastHit> SphereCastAll(const Ray& ray, float radius, float length, LayerMask layers,
+                                       Triggers triggers = Triggers::Ignore);
+    bool CheckSphere(const Vec3& center, float radius, LayerMask layers, Triggers triggers = Triggers::Ignore);
+
+    /// Carries transforms that have been written over to their bodies now.
+    void SyncTransforms();
+};
+
+}  // namespace courier

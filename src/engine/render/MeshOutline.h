@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace courier {
+
+/// While enabled, draws one rim around the meshes on and below its node.
+class MeshOutline : public Component {
+public:
+    Color color = Color::Hex(0xFFE066);
+    float width = 3;  ///< Pixels on a screen 720 high.
+};
+
+}  // namespace courier

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+namespace courier {
+
+/// Draws a World with OpenGL ES 3.0. It needs a current context for its whole life.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// Draws the main camera's view, if there is one, and the canvases over it, at the World's Screen size.
+    void Draw(World& world, std::span<const DrawList> canvases);
+    /// The frame drawn last.
+    Bitmap Capture() const;
+    Statistics LastFrame() const;
+    std::string DeviceName() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace courier

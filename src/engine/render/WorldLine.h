@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace courier {
+
+/// A level ribbon through a list of points. A material's picture repeats along it, once for each width of length,
+/// with its top towards the last point and measured from there, so that it stays put while the start moves.
+class WorldLine : public Component {
+public:
+    std::vector<Vec3> points;
+    bool worldSpace = false;  ///< Else the points are local to the node.
+    float width = 0.3f;
+    MaterialPtr material;
+};
+
+}  // namespace courier

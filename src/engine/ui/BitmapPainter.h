@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/render/Bitmap.h"
+
+namespace courier {
+
+/// Paints smooth shapes and lettering into a bitmap: signs, maps, button faces. Pixels from the top left.
+class BitmapPainter {
+public:
+    BitmapPainter(int width, int height, Color background = kClear);
+
+    void RoundedRect(const Rect& rect, float cornerRadius, Color color);
+    void Disc(Vec2 center, float radius, Color color);
+    void Line(Vec2 from, Vec2 to, float width, Color color);
+    /// Each of these is centred in `box`, as large as fits.
+    void Label(std::string_view text, const Rect& box, Color color);
+    void Symbol(std::string_view symbol, const Rect& box, Color color);
+    void Emoji(std::string_view emoji, const Rect& box);
+
+    Sprite Finish();
+
+private:
+    Bitmap bitmap_;
+};
+
+/// A colour emoji, given as its UTF-8 character, at the font's own 136×128. Empty if the font has none.
+Sprite EmojiSprite(std::string_view emoji);
+/// A symbol of the icon font on a clear square.
+Sprite SymbolSprite(std::string_view symbol, int size = 128, Color color = kWhite);
+
+/// Throws std::runtime_error, naming the package to install, if one of the three fonts is missing.
+void RequireFonts();
+
+}  // namespace courier

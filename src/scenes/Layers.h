@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+/// The layers of the game scene's nodes.
+namespace courier::Layers {
+
+inline constexpr int kDefault = 0;  ///< Zones, and whatever has no collider.
+inline constexpr int kGround = 1;   ///< Roads, pavements and lawns; their nodes' origins lie at their surface.
+inline constexpr int kWall = 2;     ///< Buildings, hedges and the town's edge: these also stop the camera.
+inline constexpr int kProp = 3;     ///< Trunks, lamps and benches: solid, but the camera passes.
+inline constexpr int kCar = 4;
+inline constexpr int kBike = 5;
+inline constexpr int kPlayer = 6;
+inline constexpr int kBox = 7;    ///< What the aim looks for.
+inline constexpr int kPhone = 8;  ///< Tappable in the 3D view.
+
+inline constexpr LayerMask kStopsCamera = MaskOf(kGround) | MaskOf(kWall);
+inline constexpr LayerMask kScenery = kStopsCamera | MaskOf(kProp);
+inline constexpr LayerMask kSolid = kScenery | MaskOf(kCar) | MaskOf(kBike);
+
+}  // namespace courier::Layers
