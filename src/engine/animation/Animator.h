@@ -58,6 +58,8 @@ public:
     /// Advances and applies the pose now.
     void Evaluate(float seconds);
     const std::string& CurrentState() const;
+    /// How far the current state has played, 0..1.
+    float Progress() const { return current_.phase; }
 
     static constexpr ParameterId IdOf(std::string_view name) {
         ParameterId hash = 2166136261u;
@@ -68,6 +70,45 @@ public:
     void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
     float GetFloat(ParameterId id) const;
     bool GetBool(ParameterId id) const { return GetFloat(id) != 0; }
+
+private:
+    static constexpr int kNoState = -1;
+
+    struct Playback {
+        int state = 0;
+        float phase = 0;
+    };
+
+    struct Transition {
+        std::string from, to;
+        float seconds;
+        std::function<bool(const Animator&)> when;
+    };
+
+    int CreationRank() const override { return kEngineRank; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Tick();
+    void Start(std::string_view state, float fadeSeconds);
+    void FollowTransitions();
+    void Advance(float seconds);
+    void AdvancePlayback(Playback& playback, float seconds, float weight, std::vector<AnimationEvent>& passed) const;
+    void Sample(const Playback& playback, Pose& pose) const;
+    void Blend();
+    void Show();
+    bool IsCulled() const;
+    float FadeShare() const;
+
+    std::vector<AnimationState> states_;
+    std::vector<Transition> transitions_;
+    std::vector<std::pair<ParameterId, float>> parameters_;
+
+    Playback current_;
+    Playback fadingOut_{kNoState};  ///< Without a state, the fade starts from `fadePose_` as it stands.
+    float fadeLength_ = 0, fadeLeft_ = 0;
+    Pose pose_, fadePose_;
+    bool atRest_ = false;  ///< The last pose of a state that does not loop has been shown.
 };
 
 }  // namespace courier
