@@ -63,11 +63,11 @@ protected:
 private:
     friend class Node;
     friend class World;
-    friend class Scheduler;
 
     /// A component that leaves one of these hooks alone is dropped from its list after the first call.
     enum Hook { kPhysicsStepHook, kFrameHook, kLateFrameHook, kHookCount };
 
+    static void SortByRank(std::vector<Component*>& components);
     void Create();
     void SyncRunning();
 
@@ -80,7 +80,7 @@ private:
     bool ready_ = false;  ///< Its whole scene has been created, so it may be enabled.
     bool running_ = false;
     bool listed_ = false;  ///< Waiting for its first frame, or past it.
-    std::vector<std::weak_ptr<RunningRoutine>> routines_;
+    std::vector<RoutineHandle> routines_;
 };
 
 /// Shows or hides an optional node, or an optional component's node.

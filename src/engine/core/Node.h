@@ -151,6 +151,7 @@ private:
     std::vector<Node*>& Siblings() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    void MarkDying();
     void ExpireTree();
     void MarkMoved();
 
