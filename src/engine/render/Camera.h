@@ -18,6 +18,16 @@ public:
     Ray ViewportRay(Vec2 point) const;
     /// Screen pixels from the bottom left, and in z the distance in front of the camera (negative behind it).
     Vec3 WorldToScreen(const Vec3& point) const;
+
+private:
+    int CreationRank() const override { return kEngineRank; }
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void FollowViewpoint();
+    /// Half the view's width and height, one metre in front of the camera.
+    Vec2 HalfExtent() const;
 };
 
 }  // namespace courier

@@ -47,6 +47,7 @@ public:
     void Rod(const Vec3& from, const Vec3& to, float fromRadius, float toRadius, Color color, int sides = 8);
     void Ball(const Vec3& center, const Vec3& radii, Color color, int sides = 8, int rings = 5);
     /// Turns a profile of (radius, y), listed from the bottom up, about the vertical through `center`.
+    /// The ends are open unless their radius is 0.
     void Lathe(const Vec3& center, std::span<const Vec2> profile, Color color, int sides = 12);
     /// A side view of (z, y) points, in either order and not necessarily convex, extruded along X about `center`.
     void Extrude(const Vec3& center, std::span<const Vec2> outline, float width, Color color);
@@ -59,8 +60,17 @@ public:
     MeshPtr Finish();
 
 private:
+    void SetPlacement(const Mat4& placement);
+    /// Adds one flat-shaded face's corners, and returns the index of the first.
+    uint32_t AddCorners(std::span<const Vec3> corners, Color color);
+    /// Leaves out a triangle that has no area.
+    void Connect(uint32_t a, uint32_t b, uint32_t c);
+    /// Flat, but not necessarily convex.
+    void Cap(std::span<const Vec3> corners, Color color);
+
     Mesh mesh_;
     Mat4 placement_{1};
+    bool mirrored_ = false;
 };
 
 }  // namespace courier

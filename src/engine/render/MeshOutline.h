@@ -10,6 +10,10 @@ class MeshOutline : public Component {
 public:
     Color color = Color::Hex(0xFFE066);
     float width = 3;  ///< Pixels on a screen 720 high.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace courier

@@ -21,6 +21,12 @@ public:
     /// same `distanceFrom` and ranges that meet are the near and the far version of one thing.
     float nearestDistance = 0, farthestDistance = 1e9f;
     Ref<Node> distanceFrom;  ///< Optional: measure to this node instead.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    size_t place_ = 0;  ///< In the RenderScene's list, while enabled.
 };
 
 }  // namespace courier

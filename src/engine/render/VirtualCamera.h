@@ -10,6 +10,10 @@ public:
     int priority = 10;
     float fieldOfView = 60;  ///< Degrees, vertical.
     float nearPlane = 0.2f;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace courier

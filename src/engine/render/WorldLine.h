@@ -13,6 +13,10 @@ public:
     bool worldSpace = false;  ///< Else the points are local to the node.
     float width = 0.3f;
     MaterialPtr material;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace courier
