@@ -7,6 +7,10 @@
 
 namespace courier {
 
+class AudioOutput;
+class AudioSource;
+struct Voice;
+
 /// The mixer, as a World system. It listens from the main camera, and is silent until an output is opened.
 class Audio : public Object {
 public:
@@ -22,7 +26,22 @@ public:
 
     void PlayAt(AudioClipPtr clip, const Vec3& position, float volume);
     void SetPaused(bool paused);
-    bool IsPaused() const;
+    bool IsPaused() const { return paused_; }
+
+private:
+    friend class AudioSource;
+
+    /// A clip that is empty gives a voice that has already ended.
+    std::shared_ptr<Voice> Start(AudioClipPtr clip);
+    void Mix();
+    bool IsSuspended() const { return paused_ || world_.IsInBackground(); }
+    void SyncSuspension();
+
+    World& world_;
+    std::unique_ptr<AudioOutput> output_;
+    std::vector<AudioSource*> sources_;  ///< The enabled ones.
+    std::vector<std::shared_ptr<Voice>> voices_;
+    bool paused_ = false;
 };
 
 }  // namespace courier
