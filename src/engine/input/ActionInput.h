@@ -6,6 +6,8 @@
 
 namespace courier {
 
+class Input;
+
 /// Implemented by a component that takes the actions of the ActionInput on its node.
 class ActionListener {
 public:
@@ -27,6 +29,24 @@ public:
 
     std::string controlScheme = kKeyboardMouse;  ///< Follows the device used last, unless:
     bool neverSwitchSchemes = false;
+    /// How far the keys push the stick; with Shift they push it to the rim, which is a run.
+    float walkDeflection = 0.9f;
+
+private:
+    struct Actions {
+        Vec2 move{0}, look{0};
+        bool jump = false, sprint = false;
+    };
+
+    int CreationRank() const override { return kEngineRank; }
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override { Send({}); }
+
+    void FollowDevice(const Input& input);
+    void Send(const Actions& actions);
+
+    Actions sent_;
 };
 
 }  // namespace courier

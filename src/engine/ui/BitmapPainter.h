@@ -24,6 +24,12 @@ public:
     Sprite Finish();
 
 private:
+    void Blend(int x, int y, const Vec4& premultiplied);
+    /// Covers the pixels of `bounds` at which `distance`, in pixels outside the shape, is below a half.
+    template <class Distance>
+    void Cover(const Rect& bounds, Color color, Distance distance);
+    void Stamp(const Bitmap& picture, Vec2 topLeft, Color tint);
+
     Bitmap bitmap_;
 };
 

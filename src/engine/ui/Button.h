@@ -19,7 +19,17 @@ public:
     /// True when the first finger or key comes down, false when the last one leaves.
     Event<bool> pressedChanged;
 
-    bool IsPressed() const;
+    bool IsPressed() const { return holders_ > 0; }
+
+    void OnPress(const Pointer&) override;
+    void OnRelease(const Pointer&) override;
+    void OnClick(const Pointer&) override { clicked.Raise(); }
+
+private:
+    int CreationRank() const override { return kEngineRank; }
+    void OnCreate() override;
+
+    int holders_ = 0;  ///< Fingers and keys.
 };
 
 }  // namespace courier

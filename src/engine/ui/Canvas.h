@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/UiRect.h"
 
 namespace courier {
@@ -13,6 +15,23 @@ public:
     /// On a surface: its UiRect's `size`, centred on the node in its XY plane, seen from −Z, sized by the node's scale.
     bool onSurface = false;
     int order = 0;  ///< Higher is drawn later and touched first.
+
+    UiRect& GetRect() const { return GetNode().GetOrAdd<UiRect>(); }
+    /// Screen pixels to a unit of a canvas on the screen.
+    float Scale() const;
+    /// The canvas's own space has its origin in the middle.
+    Rect LocalRect() const;
+
+    /// Screen pixels from the bottom left. A surface has no answer for what lies behind the camera, or while it
+    /// shows the camera its back.
+    std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    std::optional<Vec2> LocalToScreen(Vec2 localPoint) const;
+
+private:
+    int CreationRank() const override { return kEngineRank; }
+    void OnCreate() override;
+
+    Vec2 ScreenSize() const;
 };
 
 }  // namespace courier

@@ -14,7 +14,7 @@ public:
     /// Stops fingers within its rectangle, even if it is clear. They go to the nearest PointerListener on or above it.
     bool catchesTouches = false;
 
-    UiRect& GetRect() const;
+    UiRect& GetRect() const { return GetNode().GetOrAdd<UiRect>(); }
     /// Draws in the rectangle's own space.
     virtual void Paint(UiPainter& painter, const Rect& rect) const = 0;
 };

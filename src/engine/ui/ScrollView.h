@@ -17,6 +17,24 @@ public:
     void SetVerticalPosition(float position);
     void StopInertia();
     float ViewportHeight() const;
+
+    void OnPress(const Pointer& pointer) override;
+    void OnDrag(const Pointer& pointer) override;
+    void OnRelease(const Pointer& pointer) override;
+
+private:
+    static constexpr int kNoFinger = -1;
+
+    void OnFrame() override;
+    void OnDisable() override { StopInertia(); }
+
+    float Travel() const;
+    float FingerHeight(const Pointer& pointer) const;
+    void ScrollBy(float distance);
+
+    int finger_ = kNoFinger;
+    float fingerHeight_ = 0;
+    float velocity_ = 0;  ///< Canvas units a second, upwards.
 };
 
 }  // namespace courier

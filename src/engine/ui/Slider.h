@@ -11,9 +11,17 @@ public:
     Ref<UiRect> fill, handle;  ///< Their anchors follow the value.
     Event<float> valueChanged;
 
-    float Value() const;
+    float Value() const { return value_; }
     void SetValue(float value);
     void SetValueSilently(float value);
+
+    void OnPress(const Pointer& pointer) override { OnDrag(pointer); }
+    void OnDrag(const Pointer& pointer) override;
+
+private:
+    void OnEnable() override { SetValueSilently(value_); }
+
+    float value_ = 0;
 };
 
 }  // namespace courier

@@ -14,6 +14,8 @@ public:
     Vec2 alignment{0.5f};  ///< (0, 1) is the top left.
     bool shadow = false;   ///< For text that stands on the 3D view.
 
+    /// The width that the text takes if nothing wraps it.
+    float PreferredWidth() const;
     void Paint(UiPainter& painter, const Rect& rect) const override;
 };
 

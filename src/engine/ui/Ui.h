@@ -9,6 +9,9 @@
 
 namespace courier {
 
+class Button;
+class Canvas;
+
 /// Names its node's rectangle as a control that a finger can use, for whoever drives the game from outside.
 class NamedControl : public Component {
 public:
@@ -37,6 +40,16 @@ public:
     std::vector<std::string> VisibleTexts();
     /// The named controls that a finger on their centre would reach now; of two with one name, the topmost.
     std::vector<Control> UsableControls();
+
+private:
+    friend class Button;
+    friend class Canvas;
+
+    struct State;
+    std::unique_ptr<State> state_;
+
+    void Register(Canvas& canvas);
+    void Register(Button& button);
 };
 
 }  // namespace courier

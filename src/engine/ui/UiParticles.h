@@ -21,6 +21,17 @@ public:
     void Stop();
     void Clear();
     void Paint(UiPainter& painter, const Rect& rect) const override;
+    bool IsPlaying() const { return playing_; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Clear(); }
+    void OnFrame() override;
+
+    bool playing_ = false;
+    float age_ = 0;
+    float emitsUntil_ = 0;
+    uint64_t bursts_ = 0;
 };
 
 }  // namespace courier

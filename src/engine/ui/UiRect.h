@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Transform2.h"
 
 namespace courier {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
 
 /// A node's rectangle within its parent's, in canvas units with y up. The node's local scale and its local rotation
 /// about Z apply around the pivot (positive turns anticlockwise). Children are drawn over their parent, in order.
@@ -28,6 +33,31 @@ public:
     Rect ScreenBounds() const;
     /// Sets `position` so that the pivot lies at that point of the parent's own space.
     void MovePivotTo(Vec2 parentLocalPoint);
+
+private:
+    friend class UiLayout;
+
+    /// The rectangle in its own space, and the way from there to the canvas's.
+    struct Placement {
+        Rect rect;
+        Transform2 toCanvas;
+    };
+
+    /// What else is on the node, remembered because the layout asks for it on every pass.
+    struct Companions {
+        size_t componentCount = 0;
+        std::vector<Graphic*> graphics;
+        CanvasGroup* group = nullptr;
+        bool clips = false;
+    };
+
+    Vec2 AnchorPoint(const Rect& parent) const;
+    Placement PlaceIn(const Placement& parent) const;
+    Placement Resolve() const;
+    Placement ResolveParent() const;
+    const Companions& GetCompanions();
+
+    Companions companions_;
 };
 
 /// A new child node with a UiRect.
