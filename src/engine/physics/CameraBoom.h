@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace courier {
@@ -15,6 +18,18 @@ public:
     LayerMask blockedBy = 0;
     /// Optional: its meshes are hidden while the camera is squeezed too close to be outside them.
     Ref<Node> subject;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Place();
+    float FreeLength(const Ray& boom, float wanted) const;
+    void HideSubject(bool hide);
+
+    std::optional<Vec3> lastPivot_;
+    float reach_ = 0;  ///< Metres from the pivot.
+    std::vector<Ref<Component>> hidden_;
 };
 
 }  // namespace courier

@@ -27,7 +27,12 @@ public:
 
     void Move(const Vec3& motion);
     /// What the last Move achieved, per second of scaled time; unchanged by a frame of no time.
-    Vec3 Velocity() const;
+    Vec3 Velocity() const { return velocity_; }
+
+private:
+    struct Walk;
+
+    Vec3 velocity_{0};
 };
 
 }  // namespace courier

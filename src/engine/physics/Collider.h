@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/physics/RoundedBox.h"
 
 namespace courier {
+
+class RigidBody;
 
 /// A shape at its node, on its node's layer. On or below a RigidBody it is a part of that body; otherwise it is an
 /// obstacle that follows its node. The node's scale is not applied. Its fields are set before it is enabled.
@@ -27,6 +30,29 @@ public:
     bool HasTag(std::string_view tag) const { return GetNode().tag == tag; }
     /// The nearest point of the shape, or `point` itself if it lies inside.
     Vec3 ClosestPoint(const Vec3& point) const;
+
+    /// The shape in its node's space.
+    RoundedBox LocalShape() const;
+    /// The shape, and the space that it takes up, where its node stands now.
+    const RoundedBox& WorldShape() const;
+    const Extent& WorldBounds() const;
+    /// The body that it is a part of, if any.
+    RigidBody* Body() const { return body_; }
+
+protected:
+    int CreationRank() const override { return kEngineRank; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class ColliderIndex;
+
+    void FollowNode() const;
+
+    Ref<RigidBody> body_;
+    mutable RoundedBox worldShape_;
+    mutable Extent worldBounds_;
+    mutable std::optional<uint32_t> placedAt_;  ///< The node's pose version.
 };
 
 /// Implemented by a component on a trigger's node. Overlaps are compared once per physics step, exits before
