@@ -13,6 +13,7 @@ public:
     Ref<Node> fpsParcelInHand;
 
     void SetCarrying(bool value) override { SetActive(fpsParcelInHand, value); }
+    void SetCameraPitch(float pitch);
 
 private:
     void OnFrame() override;

@@ -84,6 +84,7 @@ private:
     /// Hides every hint but the step's own.
     void EnterStep(int step, Node* hint = nullptr);
     void EnterMountStep(int step);
+    void GoBackTo(int step, Node* hint);
     void HideAllHints();
     void WatchOnFootInput();
     bool IsSustained(Vec2 input, float threshold);

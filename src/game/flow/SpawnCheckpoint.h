@@ -29,8 +29,8 @@ private:
     Node* SavedPickupPoint() const;
     Node* ActivateEquippedBike() const;
     void TeleportBikeToSpawn(Node* bikeRoot, const Node& pickupPoint) const;
-    void PlaceRig(Node* rig, const Node& pickupPoint) const;
-    void ResetRig(Node* rig, const Node& pickupPoint) const;
+    void PlaceRig(Node& rig, const Node& pickupPoint) const;
+    void ResetRig(Node& rig, const Node& pickupPoint) const;
 };
 
 }  // namespace courier

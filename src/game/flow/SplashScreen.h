@@ -31,7 +31,7 @@ private:
     void OnFirstFrame() override;
     void StartLoading();
     Routine Load(float duration, int targetPercent);
-    void ShowProgress(float fill, int percent);
+    void ShowProgress(float progress, int targetPercent);
 
     RoutineHandle loadingRoutine_;
 };
