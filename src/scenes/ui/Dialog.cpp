@@ -1,0 +1,57 @@
+#include "scenes/ui/Dialog.h"
+
+#include "scenes/ui/ButtonLook.h"
+#include "scenes/ui/PopIn.h"
+
+namespace courier {
+
+namespace {
+
+constexpr Color kDimmer = Color::Hex(0x0B0F17, 0.6f);
+constexpr float kEmblemSize = 60;
+
+Text& AddHeader(Node& card, const DialogSpec& spec) {
+    Node& header = AddGroup(card, "Header", {Anchor::kTop, {0, 0}, {spec.size.x, Dialog::kHeaderHeight}}).GetNode();
+    float left = Dialog::kPadding;
+    if (!spec.icon.empty()) {
+        Image& emblem = AddPanel(header, {Anchor::kLeft, {left, 0}, Vec2(kEmblemSize)}, spec.accent, Style::kPill);
+        emblem.bottomShade = 0.8f;
+        AddIcon(emblem.GetNode(), spec.icon, Spot::Filling(Vec2(12)));
+        left += kEmblemSize + 18;
+    }
+    const float width = spec.size.x - left - Dialog::kPadding - (spec.closable ? Style::kTouchTarget : 0);
+    return AddLabel(header, spec.title, {Anchor::kLeft, {left, 0}, {width, 56}}, Style::kTitleSize, kWhite,
+                    Anchor::kLeft);
+}
+
+Button& AddCloseButton(Node& card) {
+    Button& close = AddButton(card, {Anchor::kTopRight, {-14, -8}, Vec2(Style::kTouchTarget)},
+                              {.name = "close", .icon = "close", .color = Style::kNeutral, .keys = {Key::Escape}});
+    // It looks smaller than the area that takes the finger.
+    Node& node = close.GetNode();
+    node.Get<ButtonLook>()->icon->GetRect().size = Vec2(36);
+    node.FindChild("Body")->Get<UiRect>()->Stretch(Vec2((Style::kTouchTarget - kEmblemSize) / 2));
+    return close;
+}
+
+}  // namespace
+
+Node& AddDimmer(Node& canvas, std::string name) {
+    Image& dimmer = AddTouchArea(canvas, std::move(name));
+    dimmer.color = kDimmer;
+    dimmer.cornerRadius = 0;
+    dimmer.GetNode().SetActive(false);
+    return dimmer.GetNode();
+}
+
+Dialog AddDialog(Node& canvas, const DialogSpec& spec) {
+    Node& root = AddDimmer(canvas, spec.title);
+    Node& card = AddCard(root, {Anchor::kCenter, spec.offset, spec.size}).GetNode();
+    card.Add<PopIn>();
+    Text& title = AddHeader(card, spec);
+    const Vec2 bodySize = spec.size - Vec2(2 * Dialog::kPadding, Dialog::kHeaderHeight + Dialog::kPadding);
+    Node& body = AddGroup(card, "Content", {Anchor::kBottom, {0, Dialog::kPadding}, bodySize}).GetNode();
+    return {root, card, body, title, spec.closable ? &AddCloseButton(card) : nullptr};
+}
+
+}  // namespace courier
