@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override { HideEmptyPanel(); }
 
+    void Rebind(Button* button, void (BikeFuelUI::*handler)());
     void OnBuyClicked();
     void OnRewardClicked();
 

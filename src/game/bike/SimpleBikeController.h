@@ -46,15 +46,26 @@ private:
     struct LocalPose {
         Vec3 position{0};
         Quat rotation = kNoRotation;
+
+        void Record(const Node* node);
+        void Restore(Node* node) const;
     };
     struct WheelLook {
         LocalPose base;
         float spinAngle = 0;
     };
-    struct PendingRestart {
+    struct StoppedCar {
         Ref<TrafficCar> car;
-        RoutineHandle routine;
+        RoutineHandle restart;  ///< Idle while the bike still touches it.
     };
+
+    static constexpr float kDeadZone = 0.05f;
+    static constexpr float kLeastSteerAngle = 0.001f;  ///< A lock this small counts as none.
+
+    static bool Touches(const WheelCollider* wheel);
+    static void Ease(float& value, float target, float rate, float dt) {
+        value = Lerp(value, target, SmoothingFactor(rate, dt));
+    }
 
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -65,14 +76,13 @@ private:
     void OnContactEnd(Collider& other) override;
 
     void ApplySingleWheelSetup(WheelCollider& wheel) const;
-    void UpdateGrounded();
     void Park();
     void HandleDrive();
     void HandleSteering();
     void ApplyLowSpeedTurnRelease();
-    float SpeedRatio() const;
-    float LowSpeedShare() const;
-    float SteerShare() const;
+    float SpeedRatio() const;     ///< 0 at rest, 1 at top speed.
+    float LowSpeedShare() const;  ///< 1 at rest, 0 above the low-speed band.
+    float SteerShare() const;     ///< Of the full lock, signed.
 
     void ApplyDownforce();
     void ApplyStepAssist();
@@ -82,13 +92,13 @@ private:
     void RecordBasePoses();
     void RestoreBasePoses();
     void HandleVisualLean(float dt);
-    void ApplyVisualBikeTransform();
+    void ApplyVisualBikeTransform() const;
     void HandleVisualSteering();
     void UpdateWheelVisual(const WheelCollider* collider, Node* wheel, const Node* anchor, bool invertSpin,
                            WheelLook& look);
     void UpdateEngineAudio(float dt);
 
-    void CancelRestart(const TrafficCar& car);
+    RoutineHandle& CancelRestart(TrafficCar& car);
     Routine RestartAfterDelay(Ref<TrafficCar> car);
 
     Ref<RigidBody> rb_;
@@ -101,7 +111,7 @@ private:
     float visualLeanAngle_ = 0;
     LocalPose visualBikeBase_, leanPivotBase_, handlebarBase_;
     WheelLook frontLook_, rearLook_;
-    std::vector<PendingRestart> stoppedCars_;
+    std::vector<StoppedCar> stoppedCars_;
 };
 
 }  // namespace courier
