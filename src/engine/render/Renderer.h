@@ -22,7 +22,9 @@ public:
 
     /// Draws the main camera's view, if there is one, and the canvases over it, at the World's Screen size.
     void Draw(World& world, std::span<const DrawList> canvases);
-    /// The frame drawn last.
+    /// Waits until the frame is really drawn, for whoever times it.
+    void Finish() const;
+    /// The frame drawn last, until it is presented.
     Bitmap Capture() const;
     Statistics LastFrame() const;
     std::string DeviceName() const;

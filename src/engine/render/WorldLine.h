@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace courier {
 
@@ -13,6 +14,9 @@ public:
     bool worldSpace = false;  ///< Else the points are local to the node.
     float width = 0.3f;
     MaterialPtr material;
+
+    /// In world space.
+    MeshPtr Ribbon() const;
 
 private:
     void OnEnable() override;

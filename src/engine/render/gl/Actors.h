@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/RenderScene.h"
+#include "engine/render/gl/Batches.h"
+#include "engine/render/gl/View.h"
+
+namespace courier::gl {
+
+/// Everything that is not Scenery, placed in the world anew for each frame so that hundreds of small meshes take a
+/// handful of draw calls: what moves, what is see-through, lines and outlines.
+class Actors {
+public:
+    struct Outline {
+        Color color;
+        float width;  ///< Pixels on a screen 720 high.
+        Indices indices;
+    };
+
+    explicit Actors(Renderer::Statistics& statistics) : buffer_(statistics) {}
+
+    void Gather(const RenderScene& scene, const View& view);
+    const TriangleBuffer& Vertices() const { return buffer_; }
+
+    SolidBatches solids;
+    std::vector<Batch> blended;  ///< Far to near.
+    std::vector<Outline> outlines;
+    Indices casters;
+
+private:
+    struct SeeThrough {
+        float distance;
+        const Mesh* mesh;
+        Mat4 toWorld;
+        const Material* material;
+    };
+
+    void AddRenderer(const MeshRenderer& renderer, const View& view);
+    void AddOutline(const MeshOutline& outline, const View& view);
+    void AddToOutline(Outline& outline, const MeshRenderer& renderer, const View& view);
+    void AddLine(const WorldLine& line, const View& view);
+    void AddSolid(const Mesh& mesh, const Mat4& toWorld, const Material& material, uint32_t first, const View& view);
+    void BatchSeeThrough();
+
+    TriangleBuffer buffer_;
+    std::vector<Vertex> vertices_;
+    std::vector<SeeThrough> seeThrough_;
+    std::vector<MeshPtr> ribbons_;
+};
+
+}  // namespace courier::gl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Daylight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/TriangleBuffer.h"
+
+namespace courier::gl {
+
+/// The shaders that triangles are sorted between, so that no pixel pays for a look-up that cannot change it.
+enum class Surface {
+    Plain,     ///< Unlit, or turned away from the sun.
+    Sunlit,    ///< Looks up the shadow map.
+    Ground,    ///< Looks up the ground's shade.
+    Pictured,  ///< Sunlit, with a picture.
+    Blended,
+    BlendedPicture,
+    Count,
+};
+
+/// Of a solid face without a picture, by any of its corners.
+inline Surface SurfaceOf(const Vertex& corner) {
+    return corner.normal.w != 0 && glm::dot(Vec3(corner.normal), Daylight::kToSun) > 0 ? Surface::Sunlit
+                                                                                       : Surface::Plain;
+}
+
+/// Triangles that one call draws.
+struct Batch {
+    Surface surface;
+    Sprite picture;
+    Indices indices;
+};
+
+/// Solid triangles, whose order matters only for speed, gathered into as few batches as can be.
+class SolidBatches {
+public:
+    Indices& Of(Surface surface) { return batches_[size_t(surface)].indices; }
+
+    /// The reference is good until the next call.
+    Indices& Of(const Sprite& picture) {
+        const auto found = std::ranges::find(batches_, picture, &Batch::picture);
+        return (found == batches_.end() ? batches_.emplace_back(Surface::Pictured, picture) : *found).indices;
+    }
+
+    void Clear() {
+        batches_.resize(size_t(Surface::Pictured));
+        for (Batch& batch : batches_) batch.indices.clear();
+    }
+
+    std::span<const Batch> All() const { return batches_; }
+
+private:
+    std::vector<Batch> batches_{{Surface::Plain}, {Surface::Sunlit}, {Surface::Ground}};
+};
+
+/// Whether the eye is within the distances at which the renderer is drawn. `center` is the middle of its bounds.
+inline bool IsInRange(const MeshRenderer& renderer, const Vec3& center, const Vec3& eye) {
+    const float distance = glm::distance(eye, renderer.distanceFrom ? renderer.distanceFrom->Position() : center);
+    return distance >= renderer.nearestDistance && distance < renderer.farthestDistance;
+}
+
+inline bool IsSolid(const MaterialPtr& material) {
+    return material && !material->transparent && material->shading != Material::Shading::Outline;
+}
+
+}  // namespace courier::gl

@@ -1,0 +1,54 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace courier::gl {
+
+ScenePass::ScenePass(bool multisampled, TextureCache& textures, CanvasPass& canvasPass,
+                     Renderer::Statistics& statistics)
+    : canvasPass_(canvasPass),
+      scenery_(statistics),
+      actors_(statistics),
+      groundShade_(statistics),
+      surfacePass_(textures),
+      skyPass_(statistics),
+      target_(multisampled, statistics) {}
+
+void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
+    World& world = camera.GetWorld();
+    const Screen& screen = world.Use<Screen>();
+    const RenderScene& scene = world.Use<RenderScene>();
+    const View view(camera, screen.size), groundView = GroundShade::ViewFor(camera, screen.size);
+
+    if (scenery_.Sync(scene.meshes)) shadowMap_.Forget();
+    shadowMap_.Update(scenery_, view.eye);
+    actors_.Gather(scene, view);
+    groundShade_.Draw(groundView, actors_, screen.RenderSize());
+
+    target_.Begin(screen.RenderSize());
+    if (!std::exchange(rehearsed_, true)) Rehearse(view, screen.size);
+    visibleScenery_.Clear();
+    scenery_.PickVisible(view, visibleScenery_);
+    surfacePass_.SetViews(view, groundView);
+    surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());
+    surfacePass_.Draw(scenery_.Vertices(), visibleScenery_.All());
+    skyPass_.Draw(view, world.GetClock().Time());
+
+    canvasPass_.DrawInWorld(canvases, view);
+    surfacePass_.Draw(actors_.Vertices(), actors_.blended);
+    for (const Actors::Outline& outline : actors_.outlines)
+        outlinePass_.Draw(view, screen.size, actors_.Vertices(), outline);
+    target_.Show(screen.size);
+}
+
+void ScenePass::Rehearse(const View& view, Size2 screenSize) {
+    surfacePass_.Rehearse(actors_.Vertices());
+    outlinePass_.Draw(view, screenSize, actors_.Vertices(),
+                      {.indices = Indices(std::begin(kRehearsal), std::end(kRehearsal))});
+    DrawList canvas = canvasPass_.Rehearsal();
+    canvas.toWorld = Compose(view.eye + kForward);
+    canvasPass_.DrawInWorld({&canvas, 1}, view);
+}
+
+}  // namespace courier::gl

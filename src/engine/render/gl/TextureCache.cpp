@@ -1,0 +1,23 @@
+#include "engine/render/gl/TextureCache.h"
+
+namespace courier::gl {
+
+void TextureCache::Bind(const Sprite& sprite, GLint wrap) {
+    Entry& entry = entries_[sprite];
+    gl::Bind(Unit::Picture, entry.texture);
+    SetWrap(wrap);
+    const Size2 size(sprite->width, sprite->height);
+    if (entry.size == size && entry.version == sprite->version) return;
+
+    entry.size = size;
+    entry.version = sprite->version;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprite->pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::DropUnused() {
+    std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+}  // namespace courier::gl

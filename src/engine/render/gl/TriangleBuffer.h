@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/ext/vector_int4_sized.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Objects.h"
+
+namespace courier::gl {
+
+/// A corner in world space, as every shader reads it.
+struct Vertex {
+    Vec3 position{0};
+    uint32_t color = 0;
+    Vec2 uv{0};
+    glm::i8vec4 normal{0};  ///< In 127ths; w is 127 on what is lit.
+};
+
+using Indices = std::vector<uint32_t>;
+
+/// Appends the mesh's corners as they are placed and coloured, and returns the index of the first.
+uint32_t AppendVertices(std::vector<Vertex>& vertices, const Mesh& mesh, const Mat4& toWorld, const Material& material);
+
+/// Corners in the graphics context's memory, from which any choice of triangles can be drawn.
+class TriangleBuffer {
+public:
+    explicit TriangleBuffer(Renderer::Statistics& statistics);
+
+    void Fill(std::span<const Vertex> vertices);
+    /// Makes room for vertices that come piece by piece.
+    void Reserve(size_t count);
+    void Write(size_t first, std::span<const Vertex> vertices);
+    void Draw(std::span<const uint32_t> indices, int copies = 1) const;
+
+private:
+    Renderer::Statistics& statistics_;
+    VertexArray layout_;
+    Buffer vertices_, indices_;
+};
+
+/// A triangle with no area. Software drivers build a shader's code when it is first drawn with, for each state it is
+/// drawn in; drawing this in that state beforehand keeps the delay out of play.
+inline constexpr uint32_t kRehearsal[] = {0, 0, 0};
+
+/// One triangle that covers the whole target, with uv from 0 to 1 across it.
+class FullScreen {
+public:
+    explicit FullScreen(Renderer::Statistics& statistics);
+    void Draw() const;
+
+private:
+    TriangleBuffer triangle_;
+};
+
+}  // namespace courier::gl
