@@ -16,7 +16,7 @@ void ActionInput::OnFrame() {
     const Vec2 direction = Normalized(Vec2(input.Axis("Horizontal"), input.Axis("Vertical")));
     Send({.move = direction * (sprint ? 1 : walkDeflection),
           .look = {input.Axis("Mouse X"), input.Axis("Mouse Y")},
-          .jump = input.IsActive(Key::Space),
+          .jump = input.WasPressed(Key::Space) || (sent_.jump && input.IsHeld(Key::Space)),
           .sprint = sprint});
 }
 

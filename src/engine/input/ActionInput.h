@@ -21,7 +21,8 @@ protected:
 };
 
 /// Turns keys and the mouse into the on-foot actions. An action is sent only when its value changes; keys that are
-/// held when the component is enabled count as a change.
+/// held when the component is enabled count as a change, except that a jump needs a fresh press: its key
+/// is also the brake, and is often held while getting off.
 class ActionInput : public Component {
 public:
     static constexpr const char* kKeyboardMouse = "KeyboardMouse";

@@ -56,12 +56,12 @@ Button& AddButton(Node& parent, const Spot& spot, const ButtonSpec& spec) {
     if (!spec.name.empty()) node.Add<NamedControl>(spec.name);
     if (!spec.silent) button.clicked.Add([&world = node.GetWorld()] { PlayClick(world); });
 
-    Node& body = AddGroup(node, "Body").GetNode();
+    Node& body = AddGroup(node, "Body", Spot::Filling(Vec2(spec.inset))).GetNode();
     ButtonLook& look = node.Add<ButtonLook>();
     look.button = button;
     look.body = body.Add<CanvasGroup>();
     AddFace(body, spec, look);
-    AddContent(body, spot.size, spec, look);
+    AddContent(body, spot.size - 2 * spec.inset, spec, look);
 
     if (!spec.keys.empty()) {
         Node& cap = AddKeyCap(body, spec.keys.front(), Anchor::kBottom, {0, 3}).GetNode();

@@ -1,6 +1,5 @@
 #include "scenes/ui/Dialog.h"
 
-#include "scenes/ui/ButtonLook.h"
 #include "scenes/ui/PopIn.h"
 
 namespace courier {
@@ -25,13 +24,12 @@ Text& AddHeader(Node& card, const DialogSpec& spec) {
 }
 
 Button& AddCloseButton(Node& card) {
-    Button& close = AddButton(card, {Anchor::kTopRight, {-14, -8}, Vec2(Style::kTouchTarget)},
-                              {.name = "close", .icon = "close", .color = Style::kNeutral, .keys = {Key::Escape}});
-    // It looks smaller than the area that takes the finger.
-    Node& node = close.GetNode();
-    node.Get<ButtonLook>()->icon->GetRect().size = Vec2(36);
-    node.FindChild("Body")->Get<UiRect>()->Stretch(Vec2((Style::kTouchTarget - kEmblemSize) / 2));
-    return close;
+    return AddButton(card, {Anchor::kTopRight, {-14, -8}, Vec2(Style::kTouchTarget)},
+                     {.name = "close",
+                      .icon = "close",
+                      .color = Style::kNeutral,
+                      .keys = {Key::Escape},
+                      .inset = (Style::kTouchTarget - kEmblemSize) / 2});
 }
 
 }  // namespace

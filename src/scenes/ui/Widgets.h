@@ -53,6 +53,7 @@ struct ButtonSpec {
     std::vector<Key> keys;  ///< The first shows on the button once a key has been used.
     bool silent = false;    ///< No click sound.
     float cornerRadius = Style::kPill;
+    float inset = 0;  ///< It looks this much smaller, on each side, than the area that takes the finger.
 };
 
 /// Round in a square spot, a pill in a wide one. Its ButtonLook has its face, icon and label.
