@@ -18,7 +18,6 @@
 #include "game/flow/FirstPersonController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MobileDisableAutoSwitchControls.h"
-#include "game/flow/MobileInputTarget.h"
 #include "game/flow/SpawnCheckpoint.h"
 #include "game/flow/ThirdPersonController.h"
 #include "scenes/Layers.h"
@@ -184,7 +183,6 @@ void BuildPlayer(GameScene& scene) {
     camera.Add<Camera>();
 
     scene.world.Use<MaterialLibrary>().materials["material/path_mat"] = ChevronMaterial();
-    scene.world.CreateNode("Touch input target").Add<MobileInputTarget>();
     BuildThirdPerson(scene);
     BuildFirstPerson(scene);
 
