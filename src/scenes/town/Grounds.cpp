@@ -32,4 +32,14 @@ std::vector<Vec2> Oval(Vec2 center, Vec2 radii, int corners) {
     return outline;
 }
 
+std::vector<GardenLayout::Gate> GardenLayout::Gates() const {
+    std::vector<Gate> gates;
+    for (const Side& side : {SidesOf(block)[0], SidesOf(block)[2]}) {
+        for (int i = 0; i < toARow; ++i) {
+            gates.push_back({side.Point((i - toARow / 2) * gardenSize.x), side, {i == 0, i == toARow - 1}});
+        }
+    }
+    return gates;
+}
+
 }  // namespace courier

@@ -28,6 +28,23 @@ std::vector<Vec2> Corners(const Rect& rect);
 std::vector<Vec2> RoundedOutline(const Rect& rect, float radius, int stepsPerCorner);
 std::vector<Vec2> Oval(Vec2 center, Vec2 radii, int corners);
 
+/// Two rows of gardens, back to back. Each has an odd number, so that there is a gate in the middle.
+struct GardenLayout {
+    struct Gate {
+        Vec2 position;
+        Side side;
+        std::array<bool, 2> atEnd;  ///< Whether its garden is the leftmost, and whether the rightmost, of its row.
+    };
+
+    explicit GardenLayout(const Rect& area) : block(area) {}
+
+    Rect block;
+    int toARow = std::max(3, int(block.Size().x / 15) | 1);
+    Vec2 gardenSize = block.Size() / Vec2(toARow, 2);
+
+    std::vector<Gate> Gates() const;
+};
+
 /// A pond with a walk around it, and a path from the walk to the middle of each side.
 struct ParkLayout {
     static constexpr float kPathWidth = 4;

@@ -31,6 +31,8 @@ struct TownPlan {
 
         /// What its pavement surrounds.
         Rect Inner() const { return area.Grown(-kPavementWidth); }
+        /// Whether its houses stand wall to wall along the pavement.
+        bool HasRows() const { return quarter <= Quarter::Harbour; }
     };
 
     /// A line of the grid on which the roads lie.

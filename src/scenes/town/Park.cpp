@@ -1,0 +1,128 @@
+#include "scenes/town/Boats.h"
+#include "scenes/town/Districts.h"
+#include "scenes/town/Furniture.h"
+#include "scenes/town/Plants.h"
+
+namespace courier::Town {
+namespace {
+
+constexpr float kHalfPath = ParkLayout::kPathWidth / 2;
+constexpr float kPathY = 0.018f, kWaterY = 0.05f;
+constexpr float kBandstandRadius = 5;
+constexpr std::array kParkTrees{Tree::Linden, Tree::Linden, Tree::Linden, Tree::Cherry,
+                                Tree::Cherry, Tree::Maple,  Tree::Fir,    Tree::Poplar};
+
+float YawTowards(Vec2 from, Vec2 to) {
+    return YawOf(AtHeight(to - from));
+}
+
+void MowLawn(const Plot& plot, Vec2 size) {
+    const std::vector<float> stripes = SpreadEvery(size.x, 4);
+    const float half = size.x / stripes.size() / 2;
+    for (size_t i = 0; i < stripes.size(); ++i) {
+        plot.body.Floor({{stripes[i] - half, -size.y / 2}, {stripes[i] + half, size.y / 2}}, 0,
+                        kGrass.Shaded(i % 2 == 0 ? 1.025f : 0.975f));
+    }
+}
+
+void FloatDuck(const Plot& plot) {
+    Lump(plot.detail, kUp * 0.1f, {0.22f, 0.18f, 0.36f}, kWhite);
+    Lump(plot.detail, {0, 0.38f, 0.22f}, Vec3(0.13f), kWhite);
+    Bud(plot.detail, {0, 0.36f, 0.37f}, 0.07f, Palette::kAmber);
+}
+
+/// `park` is centred on the plot.
+void FillPond(const Plot& plot, const ParkLayout& park) {
+    const auto bank = park.Pond(), shore = park.Pond(-0.5f), deep = park.Pond(-4);
+    Band(plot.body, bank, 0, bank, 0.4f, kStone);
+    Band(plot.body, bank, 0.4f, shore, 0.4f, kKerb);
+    Band(plot.body, shore, 0.4f, shore, 0, kStone);
+    const Color middle = kShallows.MixedWith(kDeepWater, 0.6f);
+    for (size_t i = 0; i < shore.size(); ++i) {
+        const size_t next = (i + 1) % shore.size();
+        Fade(plot.body, AtHeight(shore[next], kWaterY), AtHeight(deep[next], kWaterY), AtHeight(deep[i], kWaterY),
+             AtHeight(shore[i], kWaterY), kShallows, middle);
+        const Vec2 pad = Lerp(shore[i], deep[i], plot.random.Range(0.2f, 1));
+        Patch(plot.body, Oval(pad, Vec2(plot.random.Range(0.3f, 0.55f)), 7), kWaterY + 0.02f, Palette::kLeaves);
+        if (i % 3 == 0) Bud(plot.body, AtHeight(pad, 0.15f), 0.16f, kPetals[1]);
+        if (i % 5 == 0) FloatDuck(plot.At(AtHeight(deep[i], kWaterY), i * 70.0f));
+    }
+    Patch(plot.body, deep, kWaterY, middle);
+    Turn(plot.body, Vec3(0), {{4.2f, 0}, {3.7f, 0.3f}}, kGravel, 9);
+    Turn(plot.body, Vec3(0), {{3.7f, 0.3f}, {2, 0.8f}, {0, 0.9f}}, kGrass, 9);
+    PlantTree(plot.At(kUp * 0.7f, 0, 1.6f), Tree::Cherry);
+    for (float side : {-1.0f, 1.0f}) {
+        FloatRowingBoat(plot.At(AtHeight(park.pondRadii * Vec2(0.5f, -0.3f) * side, kWaterY), 50 + side * 70));
+    }
+    plot.SolidOutline(bank);
+}
+
+void BuildBandstand(const Plot& plot) {
+    constexpr float kRadius = kBandstandRadius, kFloor = 0.9f, kEaves = 4.3f;
+    Turn(plot.body, Vec3(0), {{kRadius, 0}, {kRadius, kFloor - 0.15f}}, kBrick, 8);
+    Turn(plot.body, kUp * kFloor, {{kRadius + 0.15f, -0.15f}, {kRadius + 0.15f, 0}, {0, 0}}, kTrim, 8);
+    const std::vector<Vec2> posts = Oval(Vec2(0), Vec2(kRadius - 0.3f), 8);
+    for (size_t i = 0; i < posts.size(); ++i) {
+        const Vec2 post = posts[i], next = posts[(i + 1) % posts.size()];
+        Bar(plot.body, AtHeight(post, kFloor), AtHeight(post, kEaves), 0.13f, kTrim, 6);
+        PlaceRailing(plot.At(AtHeight((post + next) / 2.0f, kFloor), YawTowards(post, next) + 90),
+                     glm::distance(post, next), kTrim);
+        HangBunting(plot, AtHeight(post, kEaves - 0.1f), AtHeight(next, kEaves - 0.1f));
+    }
+    Turn(plot.body, kUp * kEaves, {{0, 0}, {kRadius + 0.5f, 0}, {kRadius + 0.5f, 0.3f}}, kTrim, 8);
+    Turn(plot.body, kUp * kEaves, {{kRadius + 0.6f, 0.3f}, {2.6f, 1.3f}, {0.9f, 2.7f}, {0.15f, 3.9f}}, kCopper, 8);
+    Lump(plot.body, kUp * (kEaves + 4.1f), Vec3(0.35f), kBrass);
+    plot.SolidOutline(Oval(Vec2(0), Vec2(kRadius + 0.1f), 8));
+}
+
+/// The plot lies at the park's edge, and the path runs in along +Z.
+void LayEntrance(const Plot& plot, float length) {
+    plot.body.Floor({{-kHalfPath, 0}, {kHalfPath, length}}, kPathY, kGravel);
+    for (float x : {-kHalfPath - 0.9f, kHalfPath + 0.9f}) {
+        Stack(plot.body, {x, 0, 0.8f}, {0.9f, 2.4f, 0.9f}, kBrick);
+        plot.body.Box({x, 2.48f, 0.8f}, {1.15f, 0.18f, 1.15f}, kTrim);
+        Lump(plot.body, {x, 2.9f, 0.8f}, Vec3(0.42f), kTrim);
+        plot.Solid({x, 0, 0.8f}, {0.9f, 3, 0.9f});
+        PlantFlowerBed(plot.At({x * 1.9f, 0, length * 0.45f}), 2);
+    }
+}
+
+void FurnishWalk(Scenery& scenery, const ParkLayout& park) {
+    const std::vector<Vec2> verge = park.Walk(kHalfPath + 0.7f);
+    for (size_t i = 2; i < verge.size(); i += 2) {
+        if (i % (verge.size() / 4) == 0) continue;  // A path joins here.
+        (i % 4 == 0 ? PlaceLamp : PlaceBench)(scenery.At(verge[i], YawTowards(park.center, verge[i])));
+    }
+}
+
+/// Far enough apart to ride between, and clear of the paths, the walk and the bandstand.
+void PlantGroves(Scenery& scenery, const ParkLayout& park, Vec2 bandstand) {
+    for (float x : SpreadEvery(park.lawn.Size().x - 4, 11)) {
+        for (float z : SpreadEvery(park.lawn.Size().y - 4, 11)) {
+            const Vec2 offset = Vec2(x, z) + scenery.random.InUnitDisc() * 3.5f, point = park.center + offset;
+            const bool onPath = std::min(std::abs(offset.x), std::abs(offset.y)) < 9.5f;
+            const bool byPond = glm::length(offset / (park.walkRadii + 6.0f)) < 1;
+            if (onPath || byPond || glm::distance(point, bandstand) < kBandstandRadius + 7) continue;
+            const float size = scenery.random.Range(1.1f, 1.7f);
+            PlantSolidTree(scenery.At(point, 0, size), scenery.random.Pick(kParkTrees));
+        }
+    }
+}
+
+}  // namespace
+
+void BuildPark(Scenery& scenery, const ParkLayout& park) {
+    const ParkLayout centered({park.lawn.min - park.center, park.lawn.max - park.center});
+    MowLawn(scenery.At(park.center), park.lawn.Size());
+    Band(scenery.At(park.center).body, centered.Walk(kHalfPath), kPathY, centered.Walk(-kHalfPath), kPathY, kGravel);
+    FillPond(scenery.At(park.center), centered);
+    for (const Side& side : SidesOf(park.lawn)) {
+        LayEntrance(scenery.At(side.middle, side.Yaw()), glm::distance(side.middle, park.PathEnd(side)));
+    }
+    const Vec2 bandstand = park.center - park.lawn.Size() * 0.34f;
+    BuildBandstand(scenery.At(bandstand));
+    FurnishWalk(scenery, park);
+    PlantGroves(scenery, park, bandstand);
+}
+
+}  // namespace courier::Town

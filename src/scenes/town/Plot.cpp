@@ -1,0 +1,61 @@
+#include "scenes/town/Plot.h"
+
+#include "scenes/town/Grounds.h"
+#include "scenes/town/Scenery.h"
+
+namespace courier::Town {
+namespace {
+
+std::array<MeshBuilder::Placement, 4> PlaceAll(Chunk& chunk, const Mat4& matrix) {
+    return {{{chunk.body, matrix}, {chunk.detail, matrix}, {chunk.distant, matrix}, {chunk.lettering, matrix}}};
+}
+
+Mat4 Pose(const Vec3& offset, float yaw, float scale) {
+    return Compose(offset, Euler(0, yaw, 0), Vec3(scale));
+}
+
+}  // namespace
+
+Plot::Plot(Scenery& scenery, Chunk& chunk, const Mat4& outer, const Vec3& offset, float yaw, float scale)
+    : body(chunk.body),
+      detail(chunk.detail),
+      distant(chunk.distant),
+      lettering(chunk.lettering),
+      signs(scenery.signs),
+      random(scenery.random),
+      scenery_(scenery),
+      chunk_(chunk),
+      matrix_(outer * Pose(offset, yaw, scale)),
+      placements_(PlaceAll(chunk, Pose(offset, yaw, scale))) {}
+
+Plot Plot::At(const Vec3& offset, float yaw, float scale) const {
+    return {scenery_, chunk_, matrix_, offset, yaw, scale};
+}
+
+void Plot::Solid(const Vec3& foot, const Vec3& size, int layer) const {
+    AddBox(foot, size, 0, layer);
+    AddObstacle(Corners({Flat(foot - size / 2.0f), Flat(foot + size / 2.0f)}));
+}
+
+void Plot::SolidOutline(std::span<const Vec2> outline, int layer) const {
+    constexpr float kThickness = 1;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 from = AtHeight(outline[i]), to = AtHeight(outline[(i + 1) % outline.size()]);
+        const Vec3 inward = glm::cross(kUp, Normalized(to - from));
+        AddBox((from + to + inward * kThickness) / 2.0f, {kThickness, kBarrierHeight, glm::distance(from, to)},
+               YawOf(to - from), layer);
+    }
+    AddObstacle(outline);
+}
+
+void Plot::AddBox(const Vec3& foot, const Vec3& size, float yaw, int layer) const {
+    const Vec3 forward = matrix_ * Vec4(DirectionOfYaw(yaw), 0);
+    scenery_.AddCollider(matrix_ * Vec4(foot, 1), size * glm::length(forward), YawOf(forward), layer);
+}
+
+void Plot::AddObstacle(std::span<const Vec2> outline) const {
+    std::vector<Vec2>& obstacle = scenery_.footing.obstacles.emplace_back();
+    for (Vec2 corner : outline) obstacle.push_back(InTown(AtHeight(corner)));
+}
+
+}  // namespace courier::Town

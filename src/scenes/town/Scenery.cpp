@@ -1,0 +1,77 @@
+#include "scenes/town/Scenery.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace courier::Town {
+namespace {
+
+constexpr uint64_t kSeed = 11;
+constexpr float kStreetChunk = 40, kBackdropChunk = 160;
+// Metres from the camera to the middle of a chunk.
+constexpr float kDetailSight = 75, kLetteringSight = 150, kStreetSight = 240, kAnySight = 1e9f;
+
+std::pair<int, int> CellOf(Vec2 position, float chunkSize) {
+    return {RoundToInt(position.x / chunkSize), RoundToInt(position.y / chunkSize)};
+}
+
+}  // namespace
+
+Scenery::Scenery(World& world, const TownPlan& townPlan)
+    : plan(townPlan),
+      signs(townPlan),
+      random(kSeed),
+      meshes_(world.CreateNode("Town")),
+      colliders_(meshes_.CreateChild("Colliders")) {}
+
+Plot Scenery::At(Vec2 position, float yaw, float scale) {
+    Chunk& chunk = streets_[CellOf(position, kStreetChunk)];
+    return {*this, chunk, Mat4(1), AtHeight(position, TownPlan::kPavementHeight), yaw, scale};
+}
+
+Plot Scenery::Backdrop(const Vec3& position, float yaw, float scale) {
+    return {*this, backdrop_[CellOf(Flat(position), kBackdropChunk)], Mat4(1), position, yaw, scale};
+}
+
+void Scenery::AddCollider(const Vec3& foot, const Vec3& size, float yaw, int layer) {
+    AddBox(foot, {0, size.y / 2, 0}, size, yaw, layer);
+}
+
+void Scenery::AddGround(const Vec3& surface, Vec2 size, float yaw) {
+    constexpr float kThickness = 4;  // Nothing falls this far in one step.
+    AddBox(surface, {0, -kThickness / 2, 0}, AtHeight(size, kThickness), yaw, Layers::kGround);
+}
+
+void Scenery::AddBox(const Vec3& origin, const Vec3& center, const Vec3& size, float yaw, int layer) {
+    Node& node = colliders_.CreateChild(layer == Layers::kGround ? "Ground" : "Obstacle", origin, Euler(0, yaw, 0));
+    node.layer = layer;
+    node.Add<Collider>().AsBox(center, size).isStatic = true;
+}
+
+void Scenery::Finish() {
+    const MaterialPtr lettering = std::make_shared<Material>(Material{.picture = signs.Picture()});
+    FinishChunks(streets_, kStreetChunk, kStreetSight, lettering);
+    FinishChunks(backdrop_, kBackdropChunk, kAnySight, lettering);
+}
+
+void Scenery::FinishChunks(Chunks& chunks, float chunkSize, float sight, const MaterialPtr& lettering) {
+    for (auto& [cell, chunk] : chunks) {
+        Node& middle = meshes_.CreateChild("Chunk", Vec3(cell.first, 0, cell.second) * chunkSize);
+        const auto add = [&](MeshBuilder& mesh, const MaterialPtr& material, Vec2 range, bool castsShadow) {
+            if (mesh.IsEmpty()) return;
+            auto& renderer = meshes_.CreateChild("Mesh").Add<MeshRenderer>(mesh.Finish(), material);
+            renderer.isStatic = true;
+            renderer.castsShadow = castsShadow;
+            renderer.nearestDistance = range.x;
+            renderer.farthestDistance = range.y;
+            renderer.distanceFrom = &middle;
+        };
+        add(chunk.body, LitMaterial(), {0, sight}, true);
+        add(chunk.detail, LitMaterial(), {0, kDetailSight}, true);
+        add(chunk.distant, LitMaterial(), {kDetailSight, sight}, false);
+        add(chunk.lettering, lettering, {0, kLetteringSight}, false);
+    }
+}
+
+}  // namespace courier::Town
