@@ -70,7 +70,7 @@ private:
 
     bool IsOnCurrentBike() const;
     void MovePhone(bool up);
-    Routine ReleaseArm();
+    Routine LockWhileArmMoves();
     void SetButtonsInteractable(bool interactable);
 
     bool phoneIsClose_ = false;

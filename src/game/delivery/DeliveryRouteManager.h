@@ -39,7 +39,7 @@ private:
     void OnCreate() override;
 
     void DeactivateAllPoints();
-    Node* ChooseNext(const std::vector<Ref<Node>>& points, int& index);
+    Node* ActivateNext(const std::vector<Ref<Node>>& points, int& index);
     void ShowOnlyArrow(OrderPointZone* zone);
 
     int pickupIndex_ = -1, dropIndex_ = -1;

@@ -54,10 +54,12 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    Routine ShowMessage(std::string msg, float duration, std::optional<Color> textColor, std::optional<Color> bgColor);
+    Routine ShowMessageLine(float duration);
     const Sprite& FaceFor(const std::string& label) const;
     void SetStatus(const std::string& msg, bool showTimer);
     void SetTopTimerVisible(bool visible);
+    void FillBadge();
+    void UnfillBadge();
     void PlayBadge(const char* state);
     Routine BageDisableDelayAfterUnfill(float delay);
 

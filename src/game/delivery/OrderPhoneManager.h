@@ -152,7 +152,7 @@ private:
     void EvaluateInteractButton();
     void OfferBoxAction();
     void HideInteractButton();
-    void ToggleIdleBox();
+    void SetIdleBoxOpen(bool open);
     void PickUpParcel();
     void UseBox();
     void StoreParcel();
@@ -165,6 +165,7 @@ private:
     void ShowWaitingStateOnBike();
     void ApplyOfferUIToRig(BikePhoneRig& rig);
     void ApplyTaskUIToRig(BikePhoneRig& rig);
+    void ShowTaskInPlaceOfOffer(BikePhoneRig& rig);
     void ShowTaskStatus(BikePhoneRig& rig);
     void UpdateTimerUIOnBike(float seconds);
     void UpdateTaskTimerUI(float seconds);
