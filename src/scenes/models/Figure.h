@@ -28,6 +28,9 @@ struct Figure {
 /// Builds a person below `parent`, with the feet at its origin, facing +Z.
 Figure BuildFigure(Node& parent, const FigureLook& look);
 
+/// One arm alone, hanging from `shoulder`. `side` is −1 on the left and 1 on the right.
+Figure::Limb BuildArm(Node& parent, const Vec3& shoulder, float side, const FigureLook& look);
+
 /// Idles, walks, runs, jumps, falls and lands by the floats "Speed" (m/s) and "MotionSpeed" and the bools "Grounded",
 /// "Jump", "FreeFall" and "Carrying". Raises the events "OnFootstep" and "OnLand".
 Animator& AddCourierAnimator(Node& node, const Figure& figure);
