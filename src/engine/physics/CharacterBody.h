@@ -32,6 +32,12 @@ public:
 private:
     struct Walk;
 
+    /// A character comes back standing, however fast it was going when it was hidden.
+    void OnDisable() override {
+        Collider::OnDisable();
+        velocity_ = Vec3(0);
+    }
+
     Vec3 velocity_{0};
 };
 

@@ -1,0 +1,124 @@
+#include "scenes/game/TutorialCoach.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Text.h"
+#include "game/bike/BikeFuelSystem.h"
+#include "game/bike/SimpleBikeController.h"
+#include "game/delivery/BikePhoneRig.h"
+#include "game/delivery/OrderPhoneManager.h"
+#include "game/flow/FirstTimeTutorial.h"
+#include "game/flow/GameManager.h"
+
+namespace courier {
+
+namespace {
+
+using Advice = TutorialCoach::Advice;
+using Tutorial = FirstTimeTutorial;
+
+constexpr Advice kFindBike{"directions_walk", "Walk to your bike", "Follow the green arrows"};
+constexpr Advice kGetOn{"motorcycle", "Get on your bike", "Tap the ride button or press F"};
+constexpr Advice kStopForPhone{"pan_tool", "Stop to use the phone", "Hold the brake or Space"};
+constexpr Advice kWaitForOrder{"hourglass_empty", "Wait for an order", "The phone will ring in a moment"};
+constexpr Advice kAnswerPhone{"notifications_active", "An order has come in!", "Tap the phone button or press Tab"};
+constexpr Advice kAcceptOrder{"check_circle", "Accept the order", "Tap Accept or press Enter"};
+constexpr Advice kLowerPhone{"smartphone", "Put the phone away", "Tap the phone button or press Tab"};
+constexpr Advice kRideToVendor{"store", "Ride to the pickup point", "Use the arrow buttons or W A S D"};
+constexpr Advice kRideToCustomer{"home", "Ride to the customer", "Follow the route on the map"};
+constexpr Advice kBrake{"pan_tool", "You're there: stop", "Hold the brake or Space"};
+constexpr Advice kGetOff{"directions_walk", "Get off the bike", "Tap the walk button or press F"};
+constexpr Advice kMeetVendor{"store", "Collect the order", "Walk up to the vendor"};
+constexpr Advice kStoreParcel{"archive", "Put the order in the box", "At your bike, aim the dot at its box"};
+constexpr Advice kFetchParcel{"unarchive", "Take the order from the box", "Drag to aim the dot at the box"};
+constexpr Advice kMeetCustomer{"home", "Hand the order over", "Walk up to the customer"};
+constexpr Advice kRefuel{"local_gas_station", "Your tank is empty", "Tap the throttle or press W to refuel"};
+
+/// Metres from a vendor or a customer within which the ride is over.
+constexpr float kArrivalDistance = 12;
+
+bool IsPhoneUp(const GameManager& game) {
+    const BikePhoneRig* phone = game.CurrentBikePhoneRig();
+    return phone && phone->IsPhoneClose();
+}
+
+bool IsMoving(const GameManager& game) {
+    return std::abs(game.currentBike->CurrentSpeed()) > game.dismountSpeedThreshold;
+}
+
+bool IsStranded(const GameManager& game) {
+    const auto* tank = game.currentBike->GetNode().Get<BikeFuelSystem>();
+    return game.IsPlayerOnBike() && tank && tank->FuelLeftSeconds() <= 0;
+}
+
+bool HasBikeArrived(const GameManager& game, const OrderPhoneManager& orders) {
+    const Node* target = orders.CurrentTarget();
+    return target && glm::distance(target->Position(), game.currentBike->GetNode().Position()) < kArrivalDistance;
+}
+
+const Advice* AdviseWalker(const Tutorial& tutorial, const GameManager& game, const OrderPhoneManager& orders) {
+    const bool delivering = tutorial.IsDeliverHintStep();
+    if (orders.State() == OrderPhoneManager::DeliveryState::ToPickup) return &kMeetVendor;
+    if (orders.IsParcelInHand()) return delivering ? &kMeetCustomer : &kStoreParcel;
+    if (orders.IsParcelInBox() && delivering) return &kFetchParcel;
+    return game.bikeInRange ? &kGetOn : &kFindBike;
+}
+
+const Advice* AdviseIdleRider(const Tutorial& tutorial, const GameManager& game, const OrderPhoneManager& orders) {
+    const bool offered = orders.State() == OrderPhoneManager::DeliveryState::Offer;
+    if (IsPhoneUp(game)) return offered ? &kAcceptOrder : &kWaitForOrder;
+    if (!offered && tutorial.Step() != Tutorial::kRaisePhone) return &kWaitForOrder;
+    return IsMoving(game) ? &kStopForPhone : &kAnswerPhone;
+}
+
+const Advice* AdviseRider(const Tutorial& tutorial, const GameManager& game, const OrderPhoneManager& orders) {
+    if (IsPhoneUp(game)) return &kLowerPhone;
+    const bool mayGetOff = tutorial.unequipInBikeCnavas && tutorial.unequipInBikeCnavas->IsActive();
+    if (mayGetOff && HasBikeArrived(game, orders)) return IsMoving(game) ? &kBrake : &kGetOff;
+    if (IsStranded(game)) return &kRefuel;
+    return orders.IsParcelInBox() ? &kRideToCustomer : &kRideToVendor;
+}
+
+const Advice* Advise(const Tutorial& tutorial, const GameManager& game, const OrderPhoneManager& orders) {
+    if (tutorial.Step() < Tutorial::kMount || tutorial.Step() == Tutorial::kDone) return nullptr;
+    if (!game.IsPlayerOnBike()) return AdviseWalker(tutorial, game, orders);
+    return orders.IsDeliveringNow() ? AdviseRider(tutorial, game, orders) : AdviseIdleRider(tutorial, game, orders);
+}
+
+/// Whether a hint on the control itself says the same already.
+bool IsPointedOut(const Advice* advice, const Tutorial& tutorial) {
+    const Node* hint = advice == &kGetOn         ? tutorial.equipBikeHintParent.Get()
+                       : advice == &kGetOff      ? tutorial.unequipHintParent.Get()
+                       : advice == &kAnswerPhone ? tutorial.phoneButtonHintParent.Get()
+                       : advice == &kAcceptOrder ? tutorial.promptforPhone.Get()
+                                                 : nullptr;
+    return hint && hint->IsActive();
+}
+
+}  // namespace
+
+void TutorialCoach::OnFrame() {
+    Tutorial* tutorial = Tutorial::instance;
+    const GameManager* game = GameManager::Instance;
+    const OrderPhoneManager* orders = OrderPhoneManager::Instance;
+    if (!tutorial || !game || !game->currentBike || !orders) return;
+
+    // A rider whose tank runs dry on the way would never reach the zone that lets them get off.
+    if (tutorial->CanUnlockUnequipNow() && IsStranded(*game)) tutorial->UnlockUnequip();
+
+    hints->alpha = GetClock().TimeScale() > 0 ? 1 : 0;
+    const Advice* advice = Advise(*tutorial, *game, *orders);
+    Show(IsPointedOut(advice, *tutorial) ? nullptr : advice);
+}
+
+void TutorialCoach::Show(const Advice* advice) {
+    if (advice == std::exchange(shown_, advice)) return;
+    card->SetActive(false);
+    if (!advice) return;
+    icon->symbol = advice->icon;
+    goal->text = advice->goal;
+    how->text = advice->how;
+    card->SetActive(true);
+}
+
+}  // namespace courier
