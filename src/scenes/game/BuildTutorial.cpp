@@ -153,12 +153,12 @@ void BuildTutorial(GameScene& scene) {
     const GameScene::Controls& controls = scene.controls;
     tutorial.swipeHintParent = AddLookHint(canvas);
     tutorial.joystickHintParent = AddWalkHint(canvas, tutorial.moveJoystick);
-    tutorial.equipBikeHintParent = PointAt(canvas, controls.ride, kAbove, {"Get on your bike", TapOr(Key::F)});
+    tutorial.equipBikeHintParent = PointAt(canvas, controls.ride, kToTheLeft, {"Get on your bike", TapOr(Key::F)});
     tutorial.phoneButtonHintParent = PointAt(canvas, controls.phone, kToTheLeft, {"Check your phone", TapOr(Key::Tab)});
     tutorial.promptforPhone = AddAcceptHint(canvas, scene.game);
     tutorial.cameraToggleHintParent = PointAt(canvas, controls.view, kBelow, {"Change the view", TapOr(Key::V)});
-    tutorial.unequipHintParent = PointAt(canvas, controls.dismount, kAbove, {"Stop and get off", TapOr(Key::F)});
-    tutorial.pickupInteractHintParent = PointAt(canvas, controls.interact, kAbove, {"Right here!", TapOr(Key::E)});
+    tutorial.unequipHintParent = PointAt(canvas, controls.dismount, kToTheLeft, {"Stop and get off", TapOr(Key::F)});
+    tutorial.pickupInteractHintParent = PointAt(canvas, controls.interact, kToTheLeft, {"Right here!", TapOr(Key::E)});
 }
 
 }  // namespace courier

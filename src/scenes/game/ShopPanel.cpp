@@ -30,11 +30,11 @@ namespace courier {
 
 namespace {
 
-constexpr Vec2 kCardSize{820, 664};
+constexpr Vec2 kCardSize{820, 600};
 /// Far enough left to clear the banner on the narrowest screen.
 constexpr float kCardShift = (Canvas::kReferenceSize.x - kCardSize.x) / 2 - kPanelBannerRoom.x;
-constexpr Vec2 kRowSize{kCardSize.x - 2 * Dialog::kPadding, 140};
-constexpr float kRowGap = 12, kFootnoteHeight = 24;
+constexpr Vec2 kRowSize{kCardSize.x - 2 * Dialog::kPadding, 126};
+constexpr float kRowGap = 12;
 constexpr float kTextLeft = 226;
 constexpr Vec2 kButtonSize{188, 92};
 constexpr Color kBackdrop = Color::Hex(0xDDE8F2);
@@ -79,9 +79,9 @@ void AddRow(Node& list, BikeSelectionManager& shop, size_t index, const Faces& f
     Image& backdrop = AddPanel(row, {Anchor::kLeft, {10, 0}, {198, kRowSize.y - 20}}, kBackdrop, 14);
     backdrop.bottomShade = 0.8f;
     AddPicture(backdrop.GetNode(), bike.icon, Spot::Filling(Vec2(4)));
-    AddLabel(row, bike.displayName, {Anchor::kLeft, {kTextLeft, 36}, {200, 44}}, 32, kWhite, Anchor::kLeft);
-    AddRating(row, -10, "Speed", Palette::kTeal, shop.bikes, index, &BikeTuning::maxSpeed);
-    AddRating(row, -40, "Pull", Palette::kAmber, shop.bikes, index, &BikeTuning::motorTorque);
+    AddLabel(row, bike.displayName, {Anchor::kLeft, {kTextLeft, 32}, {200, 44}}, 32, kWhite, Anchor::kLeft);
+    AddRating(row, -9, "Speed", Palette::kTeal, shop.bikes, index, &BikeTuning::maxSpeed);
+    AddRating(row, -36, "Pull", Palette::kAmber, shop.bikes, index, &BikeTuning::motorTorque);
 
     Button& button =
         AddButton(row, {Anchor::kRight, {-20, 0}, kButtonSize},
@@ -99,28 +99,18 @@ void AddRow(Node& list, BikeSelectionManager& shop, size_t index, const Faces& f
     item.spriteEquipped = faces.equipped;
     item.priceText =
         AddLabel(look.body->GetNode(), "", {Anchor::kBottom, {0, 14}, {kButtonSize.x - 20, 42}}, 34, Palette::kPanel);
-    item.ccText = AddLabel(row, "", {Anchor::kLeft, {kTextLeft + 200, 34}, {94, 32}}, Style::kSmallSize,
+    item.ccText = AddLabel(row, "", {Anchor::kLeft, {kTextLeft + 200, 30}, {94, 32}}, Style::kSmallSize,
                            Style::kMutedText, Anchor::kRight);
     button.clicked.Add(item, &BikeShopItemUI::OnMainButtonClicked);
 }
 
 void AddList(Node& body, BikeSelectionManager& shop) {
-    const float height = kCardSize.y - Dialog::kHeaderHeight - Dialog::kPadding - kFootnoteHeight;
+    const float height = kCardSize.y - Dialog::kHeaderHeight - Dialog::kPadding;
     ScrollView& list = AddScrollView(body, {Anchor::kTop, {0, 0}, {kRowSize.x, height}},
                                      float(shop.bikes.size()) * (kRowSize.y + kRowGap) - kRowGap);
     list.GetNode().Add<ScrollResetOnEnable>();
     const Faces faces = PaintFaces();
     for (size_t index = 0; index < shop.bikes.size(); ++index) AddRow(list.content->GetNode(), shop, index, faces);
-}
-
-/// The message line, which would tell a rider why equipping does nothing, is off the screen while the shop is open.
-void AddFootnote(Node& body, const GameManager& game) {
-    Text& note = AddLabel(body, "", {Anchor::kBottom, {0, -18}, {kRowSize.x, 30}}, Style::kSmallSize);
-    note.GetNode().Add<ShowWatcher>().shownChanged.Add(game, [&note, &game](bool) {
-        const bool riding = game.IsPlayerOnBike();
-        note.text = riding ? "Get off your bike to equip another one." : "Every bike has a tank of its own.";
-        note.color = riding ? Palette::kAmber : Style::kMutedText;
-    });
 }
 
 /// A pill with the player's money. Gives the place that notes fly to.
@@ -158,7 +148,6 @@ void AddShopPanel(GameScene& scene, Node& canvas, MoneyFXLink& rewardNotes) {
             rewardNotes.targetTo = shown ? inShop : onScreen;
         });
     AddList(dialog.body, scene.shop);
-    AddFootnote(dialog.body, scene.game);
 }
 
 void AddUnlockedPanel(GameScene& scene, Node& canvas) {
