@@ -78,6 +78,8 @@ void AudioOutput::Sound(const std::shared_ptr<Voice>& voice, Placement placement
     alSource3f(source, AL_POSITION, placement.pan, 0, -1);
     if (!isNew) return;
 
+    // The last resampler is the finest; the default one adds a hiss to clips of a low rate.
+    alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     alSourcei(source, AL_BUFFER, ALint(BufferOf(voice->clip)));
     alSourcef(source, AL_SEC_OFFSET, StartOffset(*voice));
     alSourcePlay(source);

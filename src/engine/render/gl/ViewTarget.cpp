@@ -16,21 +16,31 @@ constexpr const char* kCopyShader = R"(
 in vec2 at;
 void main() { result = vec4(texture(picture, at).rgb, 1.0); })";
 
-// The pixel's four corners tell which way an edge runs; two more look-ups average along it.
+// A pixel on an edge takes on some of its neighbour across it, and the more so the nearer the edge's next step is.
+// The look-ups are unfiltered, which in software makes them four times cheaper.
 constexpr const char* kSmoothingShader = R"(
 uniform vec2 pixel;
 in vec2 at;
-float Brightness(float x, float y) {
-    return dot(texture(picture, at + vec2(x, y) * pixel).rgb, vec3(0.35, 0.5, 0.15));
-}
+vec4 Beside(vec2 shift) { return texture(picture, at + shift); }
+float Brightness(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }
+
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5), falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 size = abs(along);
-    vec4 own = texture(picture, at);
-    along *= pixel * own.a / max(max(size.x, size.y) * 0.62 + min(size.x, size.y) * 1.0, 0.04);
-    vec3 sides = texture(picture, at + along).rgb + texture(picture, at - along).rgb;
-    result = vec4(own.rgb * 0.3 + sides * 0.35, 1.0);
+    vec2 right = vec2(pixel.x, 0.0), up = vec2(0.0, pixel.y);
+    vec4 own = Beside(vec2(0.0)), east = Beside(right), west = Beside(-right), north = Beside(up), south = Beside(-up);
+    float base = Brightness(own);
+    vec4 change = vec4(Brightness(east), Brightness(west), Brightness(north), Brightness(south)) - base;
+    vec4 size = abs(change);
+
+    bool level = size.z + size.w > size.x + size.y;
+    vec2 along = level ? right : up, across = level ? change.zw : change.xy, next = level ? change.xy : change.zw;
+    bool first = abs(across.x) > abs(across.y);
+    vec3 other = (level ? (first ? north : south) : (first ? east : west)).rgb;
+    float contrast = first ? across.x : across.y;
+
+    vec2 far = vec2(Brightness(Beside(along * 3.0)), Brightness(Beside(along * -3.0))) - base;
+    vec4 crossed = clamp(vec4(next, far) * contrast / (contrast * contrast + 0.0002), 0.0, 1.0);
+    float share = min(dot(crossed, vec4(0.22, 0.22, 0.2, 0.2)), 0.5);
+    result = vec4(mix(own.rgb, other, share * own.a), 1.0);
 })";
 
 void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Size2 size, int samples) {
@@ -43,7 +53,8 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Size2 size, i
 
 ViewTarget::ViewTarget(bool multisampled, Renderer::Statistics& statistics)
     : multisampled_(multisampled),
-      program_(kVertexShader, multisampled ? kCopyShader : kSmoothingShader),
+      copyProgram_(kVertexShader, kCopyShader),
+      smoothingProgram_(kVertexShader, kSmoothingShader),
       fullScreen_(statistics) {}
 
 void ViewTarget::Begin(Size2 size) {
@@ -62,8 +73,14 @@ void ViewTarget::Show(Size2 screenSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
     Bind(Unit::Picture, picture_->texture);
-    program_.Use();
-    program_.Set("pixel", 1.0f / Vec2(size));
+    // A view that is stretched to the window is soft enough as it is.
+    const bool stretched = size != screenSize;
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, stretched ? GL_LINEAR : GL_NEAREST);
+    }
+    const Program& program = multisampled_ || stretched ? copyProgram_ : smoothingProgram_;
+    program.Use();
+    program.Set("pixel", 1.0f / Vec2(size));
     fullScreen_.Draw();
 }
 

@@ -8,7 +8,7 @@
 namespace courier::gl {
 
 /// What the 3D view is drawn into, at a resolution of its own, and how its edges are smoothed on the way to the
-/// window: by several samples to a pixel where that is cheap, and else by a filter that blurs along each edge.
+/// window: by several samples to a pixel where that is cheap, and else by a filter that blends the steps of each edge.
 class ViewTarget {
 public:
     ViewTarget(bool multisampled, Renderer::Statistics& statistics);
@@ -21,7 +21,7 @@ private:
     void Resize(Size2 size);
 
     const bool multisampled_;
-    Program program_;
+    Program copyProgram_, smoothingProgram_;
     FullScreen fullScreen_;
     std::optional<Target> picture_;
     Framebuffer samples_;
