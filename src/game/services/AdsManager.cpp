@@ -39,7 +39,7 @@ Routine AdsManager::StartServices() {
 
 void AdsManager::ReportConsent() {
     AdProvider* provider = GetWorld().Find<AdProvider>();
-    const std::string status(NameOf(provider ? provider->GetConsentStatus() : ConsentStatus::Unknown));
+    const std::string status(ConsentStatusName(provider ? provider->Consent().Status() : ConsentStatus::Unknown));
     const char* personalized = BoolText(GoogleMobileAdsConsentController::isPersonalized());
     AnalyticsManager::ReportCustomEvent(AnalyticsType::Extras,
                                         {"Monetization", "PersonalizedAds", personalized, status});

@@ -1,0 +1,79 @@
+#include "playtest/Playtest.h"
+
+#include "app/Assembly.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Ui.h"
+#include "platform/Window.h"
+#include "platform/services/SimulatedNetwork.h"
+
+namespace courier {
+
+Playtest::Playtest(Options options) : world_(options.seed) {
+    if (options.dataDir.empty()) options.dataDir = scratchFolder_.emplace().Path();
+    Assemble(world_, options);
+}
+
+Playtest::~Playtest() {
+    world_.Quit();
+}
+
+void Playtest::Wait(float seconds) {
+    for (long left = std::max(1L, std::lround(seconds / kFrame)); left > 0 && !world_.HasQuit(); --left) {
+        world_.Step(kFrame);
+    }
+}
+
+void Playtest::SetKey(Key key, bool down) {
+    world_.Use<Input>().FeedKey(key, down);
+}
+
+void Playtest::Press(Key key) {
+    SetKey(key, true);
+    Wait();
+    SetKey(key, false);
+    Wait();
+}
+
+std::optional<Rect> Playtest::FindControl(std::string_view name) {
+    for (const Ui::Control& control : world_.Use<Ui>().UsableControls()) {
+        if (control.name == name) return control.bounds;
+    }
+    return std::nullopt;
+}
+
+void Playtest::Tap(std::string_view control) {
+    constexpr int kFinger = 900;  // Clear of the ids that a script is likely to hold down.
+    const auto bounds = FindControl(control);
+    if (!bounds) throw std::runtime_error("no control named " + std::string(control) + " can be used now");
+    world_.Use<Input>().FeedTouchDown(kFinger, bounds->Center());
+    Wait(2 * kFrame);
+    world_.Use<Input>().FeedTouchUp(kFinger, bounds->Center());
+    Wait(2 * kFrame);
+}
+
+void Playtest::SetNetwork(bool on) {
+    dynamic_cast<SimulatedNetwork&>(*world_.Find<Network>()).isOn = on;
+}
+
+Renderer& Playtest::Draw() {
+    if (!renderer_) {
+        window_ = std::make_unique<Window>(world_.Use<Screen>().size, Window::Mode::Offscreen);
+        renderer_ = std::make_unique<Renderer>();
+    }
+    renderer_->Draw(world_, world_.Use<Ui>().Paint());
+    return *renderer_;
+}
+
+void Playtest::SetFreeCamera(std::optional<std::pair<Vec3, Quat>> pose) {
+    if (freeCamera_) freeCamera_->Destroy();
+    if (pose) {
+        freeCamera_ = world_.CreateNode("Free camera", pose->first, pose->second);
+        freeCamera_->Add<VirtualCamera>().priority = 1000;
+    }
+    Wait();
+}
+
+}  // namespace courier
