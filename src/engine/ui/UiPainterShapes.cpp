@@ -1,6 +1,7 @@
 // A shape is traced as an outline and then filled or stroked. Its edge is smooth because a strip one pixel wide
 // runs round it and fades to nothing.
 
+#include "engine/core/Plane.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiPainter.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr uint32_t kWithoutAlpha = 0x00FFFFFF;
 constexpr float kLongestMitre = 3;
-
-Vec2 RightOf(Vec2 direction) {
-    return {direction.y, -direction.x};
-}
 
 /// Positive for anticlockwise corners.
 float SignedArea(std::span<const Vec2> corners) {
