@@ -55,6 +55,8 @@ struct Dynamics::Proxy {
 
 Dynamics::Dynamics(ColliderIndex& colliders) : colliders_(colliders), simulation_(std::make_unique<Simulation>()) {
     simulation_->world.setGravity({0, 0, 0});  // The bodies bring it along in their velocities.
+    // Both ends of the line along which a post is hit: a single point high up would throw the body over.
+    simulation_->configuration.setConvexConvexMultipointIterations(4, 2);
     simulation_->world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
     // Overlaps are undone by moving bodies apart, never by speeding them up.
     simulation_->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;

@@ -40,6 +40,7 @@ void RigidBody::TakeWrittenPose() {
     shownAt_ = node.PoseVersion();
     position_ = previousPosition_ = node.Position();
     rotation_ = previousRotation_ = node.Rotation();
+    StopWheels();  // Or they would kick the body along in its new place.
 }
 
 void RigidBody::ShowPose(float blend) {
@@ -64,16 +65,17 @@ void RigidBody::Accelerate(float dt) {
         wheel->FindGround();
         substeps = std::max(substeps, wheel->substeps.At(glm::length(velocity_)));
     }
-    if (held_ || isKinematic) {
-        for (WheelCollider* wheel : wheels_) wheel->spin_ = 0;
-        return;
-    }
+    if (held_ || isKinematic) return StopWheels();
     const float slice = dt / float(substeps);
     for (int i = 0; i < substeps; ++i) {
         velocity_ += (acceleration_ - kUp * kGravity) * slice;
         angularVelocity_ += (angularAcceleration_ - angularVelocity_ * angularDrag) * slice;
         for (WheelCollider* wheel : wheels_) wheel->Roll(slice);
     }
+}
+
+void RigidBody::StopWheels() {
+    for (WheelCollider* wheel : wheels_) wheel->spin_ = 0;
 }
 
 void RigidBody::FinishStep() {

@@ -51,6 +51,7 @@ private:
     void TakeWrittenPose();
     void ShowPose(float blend);
     void Accelerate(float dt);
+    void StopWheels();
     void FinishStep();
 
     Vec3 WorldCenter() const { return position_ + rotation_ * centerOfMass; }

@@ -7,13 +7,13 @@
 namespace courier {
 namespace {
 
-// The hull clears a kerb with the suspension squashed. The mass sits level with the hull's underside, so that a wall
+// The hull clears a kerb with the suspension squashed. The mass sits near the hull's underside, so that a wall
 // stops the bike without tipping it, and is spread wide, so that a knock or a hard turn barely rocks it.
-constexpr float kHullWidth = 0.6f, kHullBottom = 0.3f, kHullTop = 1.25f;
-const Vec3 kGyrationRadius{1.0f, 0.6f, 1.1f};
+constexpr float kHullWidth = 0.6f, kHullBottom = 0.3f, kHullTop = 1.25f, kMassHeight = 0.2f;
+const Vec3 kGyrationRadius{1.1f, 0.65f, 1.1f};
 
-constexpr float kBraking = 11, kEngineBraking = 2.6f, kReversePull = 3.2f;  ///< m/s².
-constexpr float kCorneringAtTopSpeed = 13;                                  ///< m/s² sideways, at full lock.
+constexpr float kBraking = 12, kEngineBraking = 3, kReversePull = 3.2f;  ///< m/s².
+constexpr float kTurnRateAtTopSpeed = 1.5f;  ///< Radians per second at full lock, if the tyres did not slip.
 constexpr float kTightestRadius = 2.7f;
 constexpr float kSpringPerKilogram = 110, kDamperPerKilogram = 11;
 
@@ -23,7 +23,7 @@ void AddHull(Node& root, const BikeEntry& entry, const BikeModel& model) {
     RigidBody& body = root.Add<RigidBody>();
     body.mass = entry.mass;
     body.gyrationRadius = kGyrationRadius;
-    body.angularDrag = 2;
+    body.angularDrag = 5;   // Keeps the tail in line when braking into a corner.
     body.friction = 0.05f;  // A glancing blow slides along the wall.
     body.bounciness = 0.12f;
 
@@ -47,21 +47,22 @@ void TuneDrive(BikeTuning& bike, const BikeEntry& entry, float wheelRadius) {
 void TuneSteering(BikeTuning& bike, const BikeEntry& entry, float wheelbase) {
     const auto lockFor = [&](float radius) { return glm::degrees(std::atan(wheelbase / radius)); };
     bike.maxSteerAngle = lockFor(kTightestRadius);
-    bike.minSteerAngleAtMaxSpeed = lockFor(entry.topSpeed * entry.topSpeed / kCorneringAtTopSpeed);
+    bike.minSteerAngleAtMaxSpeed = lockFor(entry.topSpeed / kTurnRateAtTopSpeed);
     bike.turnSmoothness = 7;
     bike.maxHandleAngle = 22;
-    bike.maxLeanAngle = 40;
+    bike.maxLeanAngle = 45;
     bike.fullLeanAtSpeed = entry.topSpeed;
 }
 
 void TuneChassis(BikeTuning& bike, const BikeEntry& entry, float wheelRadius) {
     bike.wheelRadius = wheelRadius;
-    bike.centerOfMassOffset = kUp * kHullBottom;
+    bike.centerOfMassOffset = kUp * kMassHeight;
     bike.suspensionDistance = 0.22f;
     bike.suspensionSpring = kSpringPerKilogram * entry.mass;
     bike.suspensionDamper = kDamperPerKilogram * entry.mass;
-    bike.extraDownforce = 4;
+    bike.extraDownforce = 8;
     bike.forwardStiffness = 1.8f;
+    bike.sidewaysAsymptoteValue = 1.05f;
 }
 
 }  // namespace
