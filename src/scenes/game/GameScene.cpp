@@ -33,8 +33,12 @@ void BuildGameScene(World& world) {
         .shop = world.CreateNode("Bike shop").Add<BikeSelectionManager>(),
         .money = world.CreateNode("Money account").Add<CurrencyManager>(),
     };
+    BuildHud(scene);
     BuildPlayer(scene);
     BuildBikes(scene);
+    BuildOrders(scene);
+    BuildPanels(scene);
+    BuildTutorial(scene);
     BuildStreetLife(scene, footing);
 }
 

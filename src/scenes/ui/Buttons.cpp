@@ -35,7 +35,6 @@ void AddContent(Node& body, Vec2 size, const ButtonSpec& spec, ButtonLook& look)
         return;
     }
     Text& label = AddLabel(body, spec.label, Spot::Filling({kSidePadding, 6}), kLabelSize);
-    label.shadow = true;
     look.label = label;
     if (spec.icon.empty()) return;
 
@@ -64,7 +63,7 @@ Button& AddButton(Node& parent, const Spot& spot, const ButtonSpec& spec) {
     AddContent(body, spot.size - 2 * spec.inset, spec, look);
 
     if (!spec.keys.empty()) {
-        Node& cap = AddKeyCap(body, spec.keys.front(), Anchor::kBottom, {0, 3}).GetNode();
+        Node& cap = AddKeyCap(body, spec.keys.front(), Anchor::kBottom, {0, 1}).GetNode();
         cap.SetActive(false);
         node.Add<KeyHint>().forKeyboard = cap;
     }

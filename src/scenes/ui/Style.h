@@ -31,7 +31,7 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 namespace courier::Style {
 
 inline constexpr Color kGlass = Palette::kPanel.WithAlpha(0.74f);  ///< Over the 3D view.
-inline constexpr Color kCard = Color::Hex(0x252D3C, 0.98f);        ///< A dialog.
+inline constexpr Color kCard = Color::Hex(0x252D3C);               ///< A dialog.
 inline constexpr Color kInset = kWhite.WithAlpha(0.07f);           ///< A row or a well within a card.
 inline constexpr Color kNeutral = Color::Hex(0x4A566C);            ///< A second-choice button within a card.
 inline constexpr Color kMutedText = Color::Hex(0xB4BFD1);
