@@ -40,6 +40,7 @@ void BuildGameScene(World& world) {
     BuildPanels(scene);
     BuildTutorial(scene);
     BuildStreetLife(scene, footing);
+    BuildGameServices(scene);
 }
 
 }  // namespace courier

@@ -1,0 +1,14 @@
+#include "platform/ads/house/AdHouse.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace courier {
+
+Node& AdHouse::CreateCanvas(std::string name, Layer layer) {
+    Node& node = world.CreateNode(std::move(name));
+    node.KeepAcrossScenes();
+    node.Add<Canvas>().order = layer;
+    return node;
+}
+
+}  // namespace courier
