@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/models/bikes/BikeFittings.h"
 #include "scenes/models/bikes/BikeParts.h"
+#include "scenes/models/bikes/DialNeedle.h"
 
 namespace courier {
 namespace {
@@ -41,6 +42,15 @@ void BuildWheels(BikeModel& model, const BikeDesign& design, Node& steered) {
     model.rearWheel->Add<MeshRenderer>(wheel);
 }
 
+void BuildNeedles(const BikeModel& model, const BikeDesign& design, const BikeMeshes& meshes, Node& steered) {
+    for (const BikeMeshes::Dial& dial : meshes.dials) {
+        Node& needle = steered.CreateChild("Dial", dial.center, design.FacingRider(dial.center)).CreateChild("Needle");
+        needle.SetLocalScale(Vec3(dial.radius));
+        needle.Add<MeshRenderer>(BikeParts::Needle()).castsShadow = false;
+        needle.Add<DialNeedle>().bike = model.visualBike;
+    }
+}
+
 void BuildGrips(BikeModel& model, const BikeDesign& design, Node& steered) {
     const auto atGrip = [&](std::string name, float side) {
         return &steered.CreateChild(std::move(name), design.grip * Vec3(side, 1, 1), Euler(0, side * design.sweep, 0));
@@ -68,6 +78,7 @@ BikeModel BuildBikeModel(Node& parent, BikeStyle style) {
     steered.CreateChild("Bars").Add<MeshRenderer>(meshes.steered.Finish());
 
     BuildWheels(model, design, steered);
+    BuildNeedles(model, design, meshes, steered);
     BuildGrips(model, design, steered);
     BuildDeliveryBox(model, design);
     BuildPhone(model, design, steered);

@@ -214,6 +214,11 @@ MeshPtr Silhouette(const CarDesign& design, Color paint) {
             cabin(design.roof - kEaves, 0.21f, design.cabinTop, roof),
             cabin(design.roof, 0.32f, design.cabinTop + Vec2(0.15f, -0.15f), roof)},
            {4});
+    if (design.shape == CarShape::Van) {
+        const float x = half - 0.25f, low = design.belt + 0.1f, high = design.roof - kEaves;
+        mesh.Quad({-x, low, design.cabinFoot.y}, {x, low, design.cabinFoot.y}, {x, high, design.cabinTop.y + 0.05f},
+                  {-x, high, design.cabinTop.y + 0.05f}, kGlass);
+    }
     BothSides(mesh, [&] {
         for (float z : {-design.axle, design.axle}) mesh.Box({half - 0.1f, 0.31f, z}, {0.26f, 0.62f, 0.62f}, kRubber);
         Patch(mesh, {half - 0.33f, design.belt - 0.33f, end + 0.03f}, Vec2(0.24f), kHeadlamp);

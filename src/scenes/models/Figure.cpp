@@ -43,7 +43,7 @@ Figure BuildFigure(Node& parent, const FigureLook& look) {
         figure.arms[i] = BuildArm(*figure.chest, {side * kShoulderSpread * look.girth, kShoulderHeight, 0}, side, look);
         figure.legs[i] = BuildLeg(*figure.hips, side, look);
     }
-    figure.parcel = &BuildParcel(*figure.chest, {0, 0.15f, 0.35f});
+    figure.parcel = &BuildParcel(*figure.chest, {0, 0.135f, 0.35f});
     figure.parcel->SetActive(false);
     AddFarVersion(*figure.body, FigureMeshes::Silhouette(look), LevelOfDetail::kFigure);
     return figure;

@@ -20,7 +20,7 @@ bool IsCourier(const FigureLook& look) {
 }
 
 Section LimbSection(const FigureLook& look) {
-    return {IsCourier(look) ? 10 : 5};
+    return {IsCourier(look) ? 8 : 5};
 }
 
 bool HasLongSleeves(const FigureLook& look) {
@@ -68,7 +68,7 @@ void AddShirt(MeshBuilder& mesh, const FigureLook& look) {
         slices.push_back({0.17f, 0.175f, kChestDepth, look.trimColor});
         slices.push_back({0.25f, 0.178f, kChestDepth, cloth});
     }
-    slices.insert(slices.end(), {{0.335f, 0.185f, kChestDepth, cloth},
+    slices.insert(slices.end(), {{0.35f, 0.195f, kChestDepth, cloth},
                                  {0.41f, 0.075f, 0.065f, look.skinColor},
                                  {0.47f, 0.055f, 0.055f, kClear}});
     Column(mesh, slices, kTrunk);
@@ -86,7 +86,7 @@ void AddShirtFront(MeshBuilder& mesh, const FigureLook& look) {
         mesh.TaperedBox({0, -0.04f, kChestDepth}, {0.26f, 0.03f}, {0.19f, 0.02f}, 0.32f, look.trimColor);
         Column(mesh, {{-0.03f, 0.18f, 0.133f, look.trimColor}, {0.02f, 0.18f, 0.133f, look.trimColor}}, kTrunk);
         BothSides(mesh, [&] {
-            Tube(mesh, {{0.08f, 0.27f, 0.125f}, {0.08f, 0.345f, 0.122f}, {0.07f, 0.42f, 0.06f}}, 0.016f, look.trimColor,
+            Tube(mesh, {{0.08f, 0.27f, 0.125f}, {0.08f, 0.355f, 0.124f}, {0.07f, 0.42f, 0.06f}}, 0.016f, look.trimColor,
                  3);
         });
     }
@@ -115,7 +115,7 @@ MeshPtr Hips(const FigureLook& look) {
         const auto stout = mesh.Place(Vec3(0), kNoRotation, {look.girth, 1, look.girth});
         const Slice waist{kWaist + 0.01f, 0.155f, 0.108f, kClear};
         if (look.bottom == Bottom::Skirt) {
-            Column(mesh, {{-0.29f, 0.26f, 0.26f, cloth}, {-0.04f, 0.2f, 0.16f, cloth}, waist}, {8});
+            Column(mesh, {{-0.34f, 0.26f, 0.28f, cloth}, {-0.04f, 0.2f, 0.16f, cloth}, waist}, {8});
         } else {
             Column(mesh, {{-0.09f, 0.13f, 0.08f, cloth}, {0, 0.172f, 0.118f, cloth}, waist}, kTrunk);
         }
@@ -134,19 +134,19 @@ MeshPtr UpperArm(const FigureLook& look) {
                            Round(0.045f, 0.052f, sleeve), Round(0.065f, 0.02f, sleeve)});
     }
     const Color lower = HasLongSleeves(look) ? sleeve : look.skinColor;
-    return Limb(look, {Round(-kUpperArm - 0.02f, 0.046f, lower), Round(-0.15f, 0.058f, sleeve),
-                       Round(0.015f, 0.062f, sleeve), Round(0.06f, 0, sleeve)});
+    return Limb(look, {Round(-kUpperArm - 0.02f, 0.05f, lower), Round(-0.15f, 0.06f, sleeve), Round(0, 0.064f, sleeve),
+                       Round(0.05f, 0.036f, sleeve)});
 }
 
 MeshPtr Forearm(const FigureLook& look) {
     const Color cover = HasLongSleeves(look) ? look.topColor : look.skinColor;
     if (IsCourier(look)) {
         const Color cuff = cover.Shaded(0.72f);
-        return Limb(look, {Round(-kForearm + 0.005f, 0.041f, cuff), Round(-kForearm + 0.04f, 0.043f, cover),
-                           Round(-kForearm + 0.05f, 0.051f, kCream), Round(-kForearm + 0.07f, 0.052f, cover),
+        return Limb(look, {Round(-kForearm + 0.005f, 0.039f, cuff), Round(-kForearm + 0.04f, 0.041f, cover),
+                           Round(-kForearm + 0.05f, 0.048f, kCream), Round(-kForearm + 0.07f, 0.049f, cover),
                            Round(0, 0.056f, cover), Round(0.04f, 0.035f, cover)});
     }
-    return Limb(look, {Round(-kForearm, 0.039f, cover), Round(0.025f, 0.047f, cover)});
+    return Limb(look, {Round(-kForearm, 0.043f, cover), Round(0.025f, 0.051f, cover)});
 }
 
 MeshPtr Hand(const FigureLook& look, float side) {
@@ -155,20 +155,21 @@ MeshPtr Hand(const FigureLook& look, float side) {
         mesh.Ball({0, -0.05f, 0}, {0.044f, 0.072f, 0.056f}, look.trimColor, 8, 5);
         mesh.Ball({-side * 0.015f, -0.04f, 0.05f}, {0.022f, 0.036f, 0.024f}, look.trimColor, 6, 3);
     } else {
-        mesh.Ball({0, -0.04f, 0}, {0.048f, 0.075f, 0.06f}, look.skinColor, 5, 3);
+        const Color skin = look.skinColor;
+        Column(mesh, {Round(-0.105f, 0.032f, skin), {-0.06f, 0.046f, 0.058f, skin}, Round(0.01f, 0.036f, kClear)},
+               LimbSection(look));
     }
     return mesh.Finish();
 }
 
 MeshPtr Thigh(const FigureLook& look) {
-    const bool bare = look.bottom == Bottom::Skirt;
-    const Color cover = bare ? look.skinColor : look.bottomColor;
-    const float top = bare ? 0.06f : 0.086f * std::sqrt(look.girth), knee = bare ? 0.054f : 0.071f;
+    // Also under a skirt, where a striding knee then seems to lift the hem.
+    const Color cover = look.bottomColor;
     if (IsCourier(look)) {
         return Limb(look, {Round(-kThigh - 0.06f, 0.03f, cover), Round(-kThigh - 0.02f, 0.066f, cover),
                            Round(-kThigh + 0.04f, 0.075f, cover), Round(0, 0.09f, cover), Round(0.06f, 0.05f, cover)});
     }
-    return Limb(look, {Round(-kThigh - 0.025f, knee, cover), Round(0.02f, top, kClear)});
+    return Limb(look, {Round(-kThigh - 0.025f, 0.074f, cover), Round(0.02f, 0.086f * std::sqrt(look.girth), kClear)});
 }
 
 MeshPtr Shin(const FigureLook& look) {
@@ -207,7 +208,7 @@ MeshPtr Silhouette(const FigureLook& look) {
     const Color legs = look.bottom == Bottom::Trousers ? look.bottomColor : look.skinColor;
     const Color crown = look.hat == FigureLook::Hat::None ? look.hairColor : look.trimColor;
     const float wide = 0.2f * look.girth, deep = kChestDepth * look.girth;
-    const float hem = look.bottom == Bottom::Skirt ? 0.51f : 0.7f;
+    const float hem = look.bottom == Bottom::Skirt ? 0.46f : 0.7f;
     MeshBuilder mesh;
     for (float side : kSides) {
         mesh.Rod({side * kHipSpread, 0, side * 0.14f}, {side * kHipSpread, kHipHeight, 0}, 0.08f, 0.1f, legs, 3);

@@ -16,6 +16,8 @@ constexpr float kHalfWidth = 0.18f, kHalfDepth = 0.17f;
 constexpr float kFace = kHalfDepth + 0.003f;  ///< Where features lie, just proud of the flat front.
 constexpr float kBrow = 0.1f;                 ///< The skull is upright below this, and domed above.
 
+constexpr Color kMouth = Color::Hex(0x641F26);
+
 /// The right half of the head from above, from the face round to the nape.
 constexpr int kCorners = 5;
 const std::array<Vec2, kCorners> kPlan{{{0.62f, 1}, {0.97f, 0.55f}, {1, -0.15f}, {0.8f, -0.72f}, {0.32f, -1}}};
@@ -42,8 +44,16 @@ void Solid(MeshBuilder& mesh, const std::vector<Ring>& rings, Color color) {
     Skin(mesh, rings, [&](int band, int) { return band < 0 ? kClear : color; });
 }
 
+/// A bun or a pompom, in as few faces as still look round.
+void AddKnob(MeshBuilder& mesh, const Vec3& center, float radius, Color color) {
+    const auto placed = mesh.Place(center, kNoRotation, Vec3(radius));
+    Column(mesh, {{-0.8f, 0.6f, 0.6f, color}, {0.1f, 1, 1, color}, {0.8f, 0.55f, 0.55f, color}}, {6});
+}
+
 void AddSkull(MeshBuilder& mesh, const FigureLook& look) {
-    std::vector<Ring> rings{Around(-0.175f, 0.55f), Around(-0.15f, 0.85f), Around(-0.105f, 1), Around(kBrow, 1)};
+    // The jaw rises from the chin towards the nape.
+    const Hairline jaw{-0.155f, -0.15f, -0.135f, -0.115f, -0.11f}, cheek{-0.108f, -0.095f, -0.07f, -0.05f, -0.05f};
+    std::vector<Ring> rings{Around(-0.178f, 0.5f), Around(jaw, 0.85f), Around(cheek, 1), Around(kBrow, 1)};
     if (look.hair == Hair::Balding && look.hat == Hat::None) {
         rings.insert(rings.end(), {Around(0.16f, 0.8f), Around(0.19f, 0.4f)});
     }
@@ -54,11 +64,12 @@ void AddEye(MeshBuilder& mesh, const FigureLook& look) {
     const Vec3 eye(0.06f, 0, kFace);
     if (look.glasses) {
         Spot(mesh, eye, {0.052f, 0.05f}, kInk);
-        Spot(mesh, eye + Vec3(0, 0, 0.002f), {0.042f, 0.04f}, Color::Hex(0xE2F1F7));
+        Spot(mesh, eye + Vec3(0, 0, 0.002f), {0.044f, 0.042f}, look.skinColor.MixedWith(kGlint, 0.55f));
+    } else {
+        Spot(mesh, eye + Vec3(0.004f, 0, 0), {0.029f, 0.034f}, kCream);
     }
-    const float lift = look.glasses ? 0.004f : 0;
-    Spot(mesh, eye + Vec3(0, 0, lift), {0.02f, 0.028f}, kInk);
-    Patch(mesh, eye + Vec3(0.005f, 0.011f, lift + 0.002f), Vec2(0.011f), kWhite);
+    Spot(mesh, eye + Vec3(-0.001f, 0, 0.004f), {0.022f, 0.029f}, kInk);
+    Patch(mesh, eye + Vec3(0.004f, 0.011f, 0.006f), Vec2(0.011f), kWhite);
     const auto brow = mesh.Place(eye + Vec3(0.003f, 0.058f, 0), Euler(0, 0, -9));
     Patch(mesh, Vec3(0), {0.048f, 0.012f}, look.hairColor.Shaded(0.85f));
 }
@@ -68,23 +79,21 @@ void AddFace(MeshBuilder& mesh, const FigureLook& look) {
     const Color nose = look.skinColor.MixedWith(flush, 0.5f);
     BothSides(mesh, [&] {
         AddEye(mesh, look);
-        if (!look.glasses) Spot(mesh, {0.084f, -0.052f, kFace}, {0.025f, 0.017f}, flush, 6);
+        if (!look.glasses) Spot(mesh, {0.086f, -0.056f, kFace}, {0.024f, 0.015f}, flush, 6);
         const Vec3 tip(0, -0.036f, kFace + 0.028f), wing(0.022f, -0.042f, kHalfDepth);
         mesh.Triangle({0, 0, kHalfDepth}, tip, wing, nose);
         mesh.Triangle(tip, {0, -0.05f, kHalfDepth}, wing, nose);
+        const std::array<Vec3, 5> smile{{{0.02f, -0.078f, kFace},
+                                         {0, -0.08f, kFace},
+                                         {0, -0.102f, kFace},
+                                         {0.026f, -0.095f, kFace},
+                                         {0.046f, -0.066f, kFace}}};
+        mesh.Polygon(smile, kMouth);
         if (look.moustache) {
             const float z = kFace + 0.004f;
             mesh.Quad({0, -0.046f, z}, {0, -0.068f, z}, {0.066f, -0.078f, z}, {0.04f, -0.048f, z}, look.hairColor);
         }
     });
-    const std::array<Vec3, 6> smile{{{-0.04f, -0.071f, kFace},
-                                     {-0.028f, -0.091f, kFace},
-                                     {-0.01f, -0.1f, kFace},
-                                     {0.01f, -0.1f, kFace},
-                                     {0.028f, -0.091f, kFace},
-                                     {0.04f, -0.071f, kFace}}};
-    mesh.Polygon(smile, Color::Hex(0x7A2C30));
-    Patch(mesh, {0, -0.076f, kFace + 0.002f}, {0.056f, 0.01f}, kWhite);
 }
 
 void AddEars(MeshBuilder& mesh, const FigureLook& look) {
@@ -119,7 +128,7 @@ void AddHair(MeshBuilder& mesh, const FigureLook& look) {
     const Color color = look.hairColor;
     if (cut.showsEars) AddEars(mesh, look);
     if (look.hair == Hair::Balding) {
-        const Hairline low{0.05f, 0.04f, 0, -0.09f, -0.11f}, high{0.05f, 0.06f, 0.09f, 0.07f, 0.06f};
+        const Hairline low{0.05f, 0.04f, 0, -0.05f, -0.05f}, high{0.05f, 0.06f, 0.09f, 0.07f, 0.06f};
         Skin(mesh, {Around(low, 1), Around(0.05f, 1.12f), Around(high, 1)}, [&](int band, int side) {
             return band < 0 || band > 1 || side == 0 || side >= 2 * kCorners - 2 ? kClear : color;
         });
@@ -131,14 +140,19 @@ void AddHair(MeshBuilder& mesh, const FigureLook& look) {
     if (look.hat != Hat::None) {
         rings.push_back(Around(kBrow + 0.01f, 1.06f));
     } else if (look.hair == Hair::Curls) {
-        rings.insert(rings.end(), {Around(0.13f, 1.36f), Around(0.23f, 1.1f), Around(0.28f, 0.55f)});
+        const Hairline widest{0.15f, 0.08f, 0.07f, 0, 0.03f}, upper{0.21f, 0.23f, 0.19f, 0.2f, 0.16f};
+        rings.insert(rings.end(), {Around(widest, 1.34f), Around(upper, 1.14f), Around(0.28f, 0.55f)});
     } else {
         rings.insert(rings.end(), {Around(0.125f, cut.fullness), Around(0.19f, 0.88f), Around(0.22f, 0.45f)});
     }
-    Solid(mesh, rings, color);
+    const int hiddenTop = look.hat == Hat::None ? -1 : int(rings.size()) - 1;
+    Skin(mesh, rings, [&](int band, int) { return band < 0 || band == hiddenTop ? kClear : color; });
 
-    if (look.hair == Hair::Bun) mesh.Ball({0, 0.24f, -0.09f}, Vec3(0.09f), color, 6, 3);
-    if (look.hair == Hair::Quiff) mesh.Ball({0.025f, 0.185f, 0.12f}, {0.14f, 0.075f, 0.115f}, color, 6, 3);
+    if (look.hair == Hair::Bun) AddKnob(mesh, {0, 0.25f, -0.08f}, 0.095f, color);
+    if (look.hair == Hair::Quiff) {
+        const auto swept = mesh.Place({0.02f, 0.13f, 0}, Euler(0, 0, 12));
+        Hull(mesh, {{-0.02f, 0.1f, 0, 0.09f}, {0.17f, 0.15f, -0.02f, 0.13f}, {0.26f, 0.08f, 0.05f, 0.13f}}, {6}, color);
+    }
     if (look.hair == Hair::Ponytail) {
         Column(mesh,
                {{-0.22f, 0, 0, color, -0.25f},
@@ -163,7 +177,7 @@ void AddSunHat(MeshBuilder& mesh, Color ribbon) {
 void AddBeanie(MeshBuilder& mesh, Color color, Color cuff) {
     Skin(mesh, {Around(0.078f, 1.2f), Around(0.145f, 1.17f), Around(0.225f, 0.8f), Around(0.26f, 0)},
          [&](int band, int) { return band < 1 ? cuff : color; });
-    mesh.Ball({0, 0.28f, 0}, Vec3(0.05f), cuff, 4, 3);
+    AddKnob(mesh, {0, 0.28f, 0}, 0.055f, cuff);
 }
 
 void AddChefHat(MeshBuilder& mesh, Color ribbon) {
@@ -178,9 +192,9 @@ void AddChefHat(MeshBuilder& mesh, Color ribbon) {
 void AddHelmetShell(MeshBuilder& mesh) {
     constexpr std::array kLatitudes{-90.f, -70.f, -54.f, -40.f, -26.f, -15.f, -4.f,
                                     4.f,   15.f,  26.f,  40.f,  54.f,  70.f,  90.f};
-    constexpr int kSteps = 20, kNapeStep = 12;
-    constexpr float kBrowDegrees = 14;
-    const Vec3 center(0, 0.03f, -0.005f), radii(0.228f, 0.225f, 0.24f);
+    constexpr int kSteps = 20, kNapeStep = 13;
+    constexpr float kBrowDegrees = 18;
+    const Vec3 center(0, 0.018f, -0.008f), radii(0.232f, 0.228f, 0.243f);
     const auto isOpen = [&](int ring, int step) {
         return std::abs(kLatitudes[ring]) < 50 && step % kSteps > kNapeStep;
     };
@@ -203,13 +217,14 @@ void AddHelmetShell(MeshBuilder& mesh) {
     });
 }
 
-void AddHelmet(MeshBuilder& mesh, const FigureLook& look) {
+void AddHelmet(MeshBuilder& mesh) {
     AddHelmetShell(mesh);
-    Hull(mesh, {{0.13f, 0.17f, 0.085f, 0.125f}, {0.25f, 0.14f, 0.095f, 0.12f}, {0.3f, 0.08f, 0.1f, 0.112f}}, {8, 0.5f},
-         Palette::kRed);
-    for (float x : {-0.07f, 0.0f, 0.06f}) {
-        mesh.Ball({x, 0.092f, 0.165f}, {0.05f, 0.024f, 0.025f}, look.hairColor, 6, 3);
-    }
+    Hull(mesh, {{0.1f, 0.185f, 0.08f, 0.13f}, {0.22f, 0.145f, 0.088f, 0.125f}, {0.275f, 0.08f, 0.095f, 0.11f}},
+         {8, 0.5f}, Palette::kRed);
+    BothSides(mesh, [&] {
+        Tube(mesh, {{0.176f, -0.07f, 0.07f}, {0.148f, -0.145f, 0.075f}, {0.085f, -0.178f, 0.07f}, {0, -0.184f, 0.075f}},
+             0.014f, kRubber, 4);
+    });
 }
 
 }  // namespace
@@ -237,7 +252,7 @@ MeshPtr Head(const FigureLook& look) {
                 AddChefHat(mesh, look.trimColor);
                 break;
             case Hat::Helmet:
-                AddHelmet(mesh, look);
+                AddHelmet(mesh);
                 break;
         }
     }

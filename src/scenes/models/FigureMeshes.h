@@ -14,9 +14,10 @@ inline constexpr float kThigh = 0.37f, kShin = 0.355f;
 inline constexpr float kAnkleHeight = 0.08f;
 inline constexpr float kToe = 0.15f, kHeel = -0.07f;                   ///< The ends of the sole, ahead of the ankle.
 inline constexpr float kWaist = 0.08f;                                 ///< Above the hips.
-inline constexpr float kShoulderHeight = 0.335f, kNeckHeight = 0.42f;  ///< Above the waist.
-inline constexpr float kShoulderSpread = 0.215f;
+inline constexpr float kShoulderHeight = 0.32f, kNeckHeight = 0.405f;  ///< Above the waist.
+inline constexpr float kShoulderSpread = 0.205f;
 inline constexpr float kUpperArm = 0.27f, kForearm = 0.25f;
+
 inline constexpr float kHeadCenter = 0.2f;  ///< Above the neck.
 
 }  // namespace Anatomy

@@ -11,9 +11,9 @@ constexpr Color kGlove = Palette::kAmber;
 constexpr Color kPadding = Color::Hex(0xD98613);
 constexpr int kFingers = 4;
 
-void AddFinger(MeshBuilder& mesh, const std::vector<Vec3>& joints, float radius) {
-    Sculpt::Tube(mesh, joints, radius, kGlove, 6);
-    mesh.Ball(joints.back(), Vec3(radius), kGlove, 6, 4);
+void AddFinger(MeshBuilder& mesh, const std::vector<Vec3>& joints, float radius, int sides = 6) {
+    Sculpt::Tube(mesh, joints, radius, kGlove, sides);
+    mesh.Ball(joints.back(), Vec3(radius), kGlove, sides, sides / 2);
 }
 
 /// `build` models a right hand in the space of the thing it holds.
@@ -22,7 +22,7 @@ Glove MakeGlove(Vec3 wrist, float side, const std::function<void(MeshBuilder&)>&
     MeshBuilder mesh;
     {
         const auto aboutWrist = mesh.Place(-wrist * mirror, kNoRotation, mirror);
-        mesh.Ball(wrist, Vec3(0.038f), kGlove, 8, 5);
+        mesh.Ball(wrist, Vec3(0.038f), kGlove, 8, 4);
         build(mesh);
     }
     return {mesh.Finish(), wrist * mirror};
@@ -61,15 +61,20 @@ Glove GloveOnParcel(float side) {
 }
 
 Glove GloveOnPhone(const Vec3& phoneSize) {
+    constexpr int kCloseUpSides = 12;
     const float edge = phoneSize.x / 2;
-    return MakeGlove({edge + 0.022f, -0.108f, 0.05f}, -1, [&](MeshBuilder& mesh) {
-        mesh.Ball({edge - 0.012f, -0.058f, 0.04f}, {0.056f, 0.066f, 0.03f}, kGlove, 12, 7);
+    return MakeGlove({edge + 0.02f, -0.128f, 0.065f}, -1, [&](MeshBuilder& mesh) {
+        mesh.Ball({edge - 0.012f, -0.058f, 0.04f}, {0.056f, 0.075f, 0.032f}, kGlove, 12, 7);
         AddFinger(mesh,
-                  {{edge + 0.018f, -0.075f, 0.03f}, {edge + 0.024f, -0.03f, 0.014f}, {edge + 0.012f, 0.008f, 0.002f}},
-                  0.015f);
+                  {{edge + 0.018f, -0.115f, 0.055f},
+                   {edge + 0.026f, -0.075f, 0.03f},
+                   {edge + 0.024f, -0.03f, 0.014f},
+                   {edge + 0.012f, 0.008f, 0.002f}},
+                  0.015f, kCloseUpSides);
         for (int i = 0; i < kFingers; ++i) {
             const float y = 0.008f - 0.025f * i;
-            AddFinger(mesh, {{0.02f, y - 0.015f, 0.03f}, {-edge - 0.008f, y, 0.026f}, {-edge - 0.009f, y, 0}}, 0.0125f);
+            AddFinger(mesh, {{0.02f, y - 0.015f, 0.03f}, {-edge - 0.008f, y, 0.026f}, {-edge - 0.009f, y, 0.004f}},
+                      0.0125f, kCloseUpSides);
         }
     });
 }

@@ -40,10 +40,10 @@ Node& BuildParcel(Node& parent, const Vec3& localPosition) {
 
 Node& BuildFirstPersonParcel(Node& eye) {
     Node& hands = eye.CreateChild("ParcelInHands");
-    Node& parcel = BuildParcel(hands, {0, -0.38f, 0.68f});
-    parcel.SetLocalRotation(Euler(-10, 0, 0));
+    Node& parcel = BuildParcel(hands, {0, -0.345f, 0.72f});
+    parcel.SetLocalRotation(Euler(-4, 0, 0));
     for (float side : Sculpt::kSides) {
-        const Figure::Limb arm = BuildArm(hands, {side * 0.26f, -0.4f, 0.12f}, side, CourierLook());
+        const Figure::Limb arm = BuildArm(hands, {side * 0.26f, -0.42f, 0.16f}, side, CourierLook());
         Grasp(arm, GloveOnParcel(side), parcel, {side, -0.6f, 0});
     }
     // Arms without a body would throw an odd shadow.

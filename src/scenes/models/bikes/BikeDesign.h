@@ -6,9 +6,15 @@ namespace courier {
 
 /// A bike's meshes in the making, all in the bike's space with the bars straight.
 struct BikeMeshes {
+    struct Dial {
+        Vec3 center;
+        float radius;
+    };
+
     MeshBuilder frame;
-    MeshBuilder steered;  ///< Turns with the bars.
-    MeshBuilder lamps;    ///< On the frame, and bright in any shade.
+    MeshBuilder steered;      ///< Turns with the bars.
+    MeshBuilder lamps;        ///< On the frame, and bright in any shade.
+    std::vector<Dial> dials;  ///< On the bars. Each gets a needle.
 };
 
 /// What makes one style of bike, in metres and degrees. Points that come in pairs are given on the right.

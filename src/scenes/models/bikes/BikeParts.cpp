@@ -3,6 +3,7 @@
 #include "scenes/Palette.h"
 #include "scenes/models/ModelColors.h"
 #include "scenes/models/Sculpt.h"
+#include "scenes/models/bikes/DialNeedle.h"
 
 namespace courier::BikeParts {
 namespace {
@@ -17,9 +18,8 @@ void AddTyreAndRim(MeshBuilder& mesh, const BikeDesign::Wheel& wheel) {
            {{well, 0, wheel.rim},
             {bead, -0.8f * w, wheel.sidewall},
             {r - 0.05f, -w, kRubber},
-            {r - 0.008f, -0.55f * w, kRubber},
-            {r, 0, kRubber},
-            {r - 0.008f, 0.55f * w, kRubber},
+            {r, -0.45f * w, kRubber},
+            {r, 0.45f * w, kRubber},
             {r - 0.05f, w, wheel.sidewall},
             {bead, 0.8f * w, wheel.rim},
             {well, 0}},
@@ -52,6 +52,12 @@ MeshPtr Wheel(const BikeDesign::Wheel& wheel) {
         const auto axleAlongX = mesh.Place(Vec3(0), Euler(0, 90, 0));
         AddTyreAndRim(mesh, wheel);
     }
+    return mesh.Finish();
+}
+
+MeshPtr Needle() {
+    MeshBuilder mesh;
+    mesh.Triangle({-0.09f, -0.25f, 0.04f}, {0.09f, -0.25f, 0.04f}, {0, 0.85f, 0.04f}, Palette::kRed);
     return mesh.Finish();
 }
 
@@ -89,31 +95,24 @@ void AddMirrors(MeshBuilder& mesh, const BikeDesign& bike, Vec2 radii, Color she
         Tube(mesh, {foot, foot + Vec3(0.025f, 0.085f, 0.05f), center + Vec3(0, 0, 0.02f)}, 0.008f, kChrome, 4);
         // Turned half way between the rider and the road behind, as a mirror is.
         const auto glass = mesh.Place(center, Slerp(bike.FacingRider(center), Euler(0, 180, 0), 0.5f), Vec3(radii, 1));
-        Turned(mesh,
-               {{0, -0.035f, shell},
-                {1.12f, -0.008f, shell},
-                {1.08f, 0.004f, kRubber},
-                {0.95f, 0.002f, kGlint},
-                {0, 0.002f}},
-               12);
+        Turned(mesh, {{0, -0.035f, shell}, {1.12f, -0.004f, shell}, {0.95f, 0.002f, kGlint}, {0, 0.002f}}, 12);
         mesh.Quad({-0.62f, -0.55f, 0.004f}, {-0.3f, -0.75f, 0.004f}, {0.55f, 0.65f, 0.004f}, {0.25f, 0.82f, 0.004f},
                   kGlint.MixedWith(kWhite, 0.6f));
     });
 }
 
-void AddDial(MeshBuilder& mesh, const BikeDesign& bike, const Vec3& center, float radius, Color face, Color marks) {
+void AddDial(BikeMeshes& meshes, const BikeDesign& bike, const Vec3& center, float radius, Color face, Color marks) {
     constexpr int kMarks = 9;
-    constexpr float kSweep = 250, kNeedle = -50;
+    meshes.dials.push_back({center, radius});
+    MeshBuilder& mesh = meshes.steered;
     const auto dial = mesh.Place(center, bike.FacingRider(center), Vec3(radius));
-    Turned(mesh, {{0, -1, kIron}, {1.1f, -0.6f, kChrome}, {1.14f, 0.08f, kChrome}, {1, 0.1f, kSteel}, {0.96f, 0}}, 16);
+    Turned(mesh, {{0, -1, kIron}, {1.1f, -0.6f, kSteel}, {1.16f, 0.08f, kSteel}, {0.96f, 0}}, 16);
     Spot(mesh, Vec3(0), Vec2(0.98f), face, 16);
     for (int i = 0; i < kMarks; ++i) {
-        const auto round = mesh.Place(Vec3(0), Euler(0, 0, kSweep * (float(i) / (kMarks - 1) - 0.5f)));
+        const auto round = mesh.Place(Vec3(0), Euler(0, 0, DialNeedle::kSweep * (float(i) / (kMarks - 1) - 0.5f)));
         Patch(mesh, {0, 0.74f, 0.02f}, {0.08f, i % 2 ? 0.14f : 0.26f}, i < kMarks - 2 ? marks : Palette::kRed);
     }
     Spot(mesh, {0, 0, 0.06f}, Vec2(0.14f), marks);
-    const auto needle = mesh.Place({0, 0, 0.04f}, Euler(0, 0, kNeedle));
-    mesh.Triangle({-0.08f, -0.2f, 0}, {0.08f, -0.2f, 0}, {0, 0.8f, 0}, Palette::kRed);
 }
 
 void AddHeadlamp(MeshBuilder& mesh, const Vec3& center, float radius, Color shell) {

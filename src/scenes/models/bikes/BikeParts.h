@@ -7,6 +7,8 @@ namespace courier::BikeParts {
 
 /// About its axle.
 MeshPtr Wheel(const BikeDesign::Wheel& wheel);
+/// For a dial of radius 1.
+MeshPtr Needle();
 
 /// Both legs and their yokes, from the front axle up to that height.
 void AddFork(MeshBuilder& mesh, const BikeDesign& bike, float top, Color sliders);
@@ -14,7 +16,7 @@ void AddFork(MeshBuilder& mesh, const BikeDesign& bike, float top, Color sliders
 void AddBars(MeshBuilder& mesh, const BikeDesign& bike, const Vec3& clamp, Color gripColor);
 void AddMirrors(MeshBuilder& mesh, const BikeDesign& bike, Vec2 radii, Color shell);
 /// A round instrument that faces the rider.
-void AddDial(MeshBuilder& mesh, const BikeDesign& bike, const Vec3& center, float radius, Color face, Color marks);
+void AddDial(BikeMeshes& meshes, const BikeDesign& bike, const Vec3& center, float radius, Color face, Color marks);
 void AddHeadlamp(MeshBuilder& mesh, const Vec3& center, float radius, Color shell);
 
 /// The tail lamp with its indicators, and the number plate below.

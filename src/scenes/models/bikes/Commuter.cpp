@@ -39,15 +39,16 @@ void AddBodywork(MeshBuilder& mesh, const BikeDesign& bike) {
          kRubber);
 }
 
-void AddFront(MeshBuilder& mesh, const BikeDesign& bike) {
+void AddFront(BikeMeshes& meshes, const BikeDesign& bike) {
+    MeshBuilder& mesh = meshes.steered;
     AddFork(mesh, bike, 0.95f, kSteel);
     Arch(mesh, bike.FrontAxle(), 0.345f, 0.08f, {40, 165}, kPaint);
     const Vec3 lamp = bike.OnFork(0.88f) + Vec3(0, 0, 0.17f);
     AddHeadlamp(mesh, lamp, 0.1f, kPaint);
     BothSides(mesh, [&] { mesh.Ball(lamp + Vec3(0.15f, -0.02f, -0.09f), {0.04f, 0.028f, 0.032f}, kIndicator, 6, 4); });
     AddBars(mesh, bike, bike.OnFork(0.99f), kRubber);
-    AddDial(mesh, bike, {0, 1.05f, 0.44f}, 0.055f, kInk, kWhite);
-    AddDial(mesh, bike, {0.115f, 1.04f, 0.44f}, 0.042f, kInk, kWhite);
+    AddDial(meshes, bike, {0, 1.05f, 0.44f}, 0.055f, kInk, kWhite);
+    AddDial(meshes, bike, {0.115f, 1.04f, 0.44f}, 0.042f, kInk, kWhite);
     AddMirrors(mesh, bike, {0.068f, 0.046f}, kRubber);
 }
 
@@ -67,7 +68,7 @@ void Build(const BikeDesign& bike, BikeMeshes& meshes) {
     AddFootPegs(mesh, bike);
     AddRack(mesh, bike, {0.12f, 0.72f, -0.78f});
     AddTail(meshes, {0, 0.7f, -1.03f});
-    AddFront(meshes.steered, bike);
+    AddFront(meshes, bike);
 }
 
 }  // namespace

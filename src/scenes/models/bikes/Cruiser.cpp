@@ -40,15 +40,16 @@ void AddSaddlebags(MeshBuilder& mesh) {
     });
 }
 
-void AddFront(MeshBuilder& mesh, const BikeDesign& bike) {
+void AddFront(BikeMeshes& meshes, const BikeDesign& bike) {
+    MeshBuilder& mesh = meshes.steered;
     AddFork(mesh, bike, 0.94f, kChrome);
     Arch(mesh, bike.FrontAxle(), 0.375f, 0.115f, {35, 180}, kPaint);
     const Vec3 lamp = bike.OnFork(0.89f) + Vec3(0, 0, 0.2f);
     AddHeadlamp(mesh, lamp, 0.115f, kChrome);
     BothSides(mesh, [&] { mesh.Ball(lamp + Vec3(0.17f, -0.07f, -0.05f), Vec3(0.05f), kHeadlamp, 6, 4); });
     AddBars(mesh, bike, bike.OnFork(0.98f), kLeather);
-    AddDial(mesh, bike, bike.OnFork(1.07f) + Vec3(0, 0, 0.05f), 0.068f, kCream, kInk);
-    AddMirrors(mesh, bike, {0.062f, 0.05f}, kChrome);
+    AddDial(meshes, bike, bike.OnFork(1.07f) + Vec3(0, 0, 0.05f), 0.068f, kCream, kInk);
+    AddMirrors(mesh, bike, {0.062f, 0.05f}, kSteel);
 }
 
 void Build(const BikeDesign& bike, BikeMeshes& meshes) {
@@ -65,7 +66,7 @@ void Build(const BikeDesign& bike, BikeMeshes& meshes) {
     AddFootPegs(mesh, bike);
     AddRack(mesh, bike, {0.13f, 0.66f, -0.83f});
     AddTail(meshes, {0, 0.63f, -1.19f});
-    AddFront(meshes.steered, bike);
+    AddFront(meshes, bike);
 }
 
 }  // namespace

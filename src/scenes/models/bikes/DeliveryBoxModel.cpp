@@ -15,7 +15,7 @@ const Vec3 kSize{0.48f, 0.36f, 0.42f};
 constexpr float kLidHeight = 0.085f;
 constexpr float kOpenDegrees = 88, kLidSeconds = 0.25f;
 constexpr Section kRounded{16, 0.72f};
-constexpr Color kShell = Palette::kAmber, kLid = Palette::kTeal, kLining = Color::Hex(0xC9D2DC);
+constexpr Color kShell = Palette::kAmber, kLid = Palette::kRed, kLining = Color::Hex(0xC9D2DC);
 
 /// The firm's badge: a covered dish in a hurry.
 void AddBadge(MeshBuilder& mesh) {
@@ -28,9 +28,9 @@ void AddBadge(MeshBuilder& mesh) {
     }
     mesh.Polygon(dome, Palette::kRed);
     Spot(mesh, dish + Vec3(0, 0.062f, 0), Vec2(0.012f), Palette::kRed, 6);
-    Patch(mesh, dish - Vec3(0, 0.014f, 0), {0.128f, 0.014f}, kLid);
-    Patch(mesh, dish + Vec3(0.078f, 0.018f, 0), {0.034f, 0.009f}, kLid);
-    Patch(mesh, dish + Vec3(0.07f, 0.04f, 0), {0.046f, 0.009f}, kLid);
+    Patch(mesh, dish - Vec3(0, 0.014f, 0), {0.128f, 0.014f}, Palette::kTeal);
+    Patch(mesh, dish + Vec3(0.078f, 0.018f, 0), {0.034f, 0.009f}, Palette::kTeal);
+    Patch(mesh, dish + Vec3(0.07f, 0.04f, 0), {0.046f, 0.009f}, Palette::kTeal);
 }
 
 MeshPtr TubMesh() {
@@ -38,7 +38,7 @@ MeshPtr TubMesh() {
     const float x = half.x - 0.012f, z = half.z - 0.012f, rim = half.y - kLidHeight;
     MeshBuilder mesh;
     Column(mesh,
-           {{-half.y, x - 0.025f, z - 0.025f, kLid.Shaded(0.7f)},
+           {{-half.y, x - 0.025f, z - 0.025f, kIron},
             {0.028f - half.y, x, z, kShell},
             {rim, x, z, kRubber},
             {rim, x - 0.02f, z - 0.02f, kLining},

@@ -3,8 +3,7 @@
 namespace courier {
 namespace {
 
-constexpr float kTopSpeed = 14;  // m/s; also caps what a teleport would measure.
-constexpr float kStandingSpeed = 0.7f;
+constexpr float kStandingSpeed = 0.7f;  // m/s
 constexpr float kFootSeconds = 0.35f;
 constexpr float kTuckDegrees = 9;
 
@@ -14,30 +13,19 @@ constexpr float kTiptoeDegrees = 28;
 
 }  // namespace
 
-void RiderMotion::OnEnable() {
-    lastPosition_ = GetNode().Position();
-}
-
 void RiderMotion::OnLateFrame() {
     const float dt = GetClock().Delta();
-    if (dt > 0) MeasureSpeed(dt);
-    footDown_ = MoveTowards(footDown_, speed_ < kStandingSpeed ? 1 : 0, dt / kFootSeconds);
-    PoseUpperBody();
+    const float speed = speed_.Update(GetNode().Position(), dt);
+    footDown_ = MoveTowards(footDown_, speed < kStandingSpeed ? 1 : 0, dt / kFootSeconds);
+    PoseUpperBody(speed);
     PoseFoot();
 }
 
-void RiderMotion::MeasureSpeed(float dt) {
-    const Vec3 position = GetNode().Position();
-    const float measured = std::min(glm::length(Flat(position - lastPosition_)) / dt, kTopSpeed);
-    speed_ = Lerp(speed_, measured, SmoothingFactor(8, dt));
-    lastPosition_ = position;
-}
-
-void RiderMotion::PoseUpperBody() {
+void RiderMotion::PoseUpperBody(float speed) {
     const float steering = YawOf(handlebar->LocalRotation() * kForward);
     const float bank = glm::degrees(GetNode().Right().y);
     const float breath = float(std::sin(2 * GetClock().Time()));
-    const float back = lean + kTuckDegrees * speed_ / kTopSpeed + 0.15f * std::abs(steering) + 0.7f * breath;
+    const float back = lean + kTuckDegrees * speed / MeasuredSpeed::kTop + 0.15f * std::abs(steering) + 0.7f * breath;
     const float stopped = SmoothStep(footDown_);
     chest->SetLocalRotation(Euler(0, 0, 0.45f * bank - 4 * stopped) * Euler(back, 0, 0) * Euler(0, 0.6f * steering, 0));
     head->SetRotation(GetNode().Rotation() * Euler(3, 0.9f * steering, -0.5f * bank));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "scenes/models/bikes/MeasuredSpeed.h"
 
 namespace courier {
 
@@ -17,15 +18,12 @@ public:
 private:
     /// After the bike has been leant and steered for this frame.
     int CreationRank() const override { return 1000; }
-    void OnEnable() override;
     void OnLateFrame() override;
 
-    void MeasureSpeed(float dt);
-    void PoseUpperBody();
+    void PoseUpperBody(float speed);
     void PoseFoot();
 
-    Vec3 lastPosition_{0};
-    float speed_ = 0;     ///< m/s, smoothed.
+    MeasuredSpeed speed_;
     float footDown_ = 1;  ///< 0 on the peg, 1 on the road.
 };
 

@@ -33,8 +33,8 @@ void AddBodywork(MeshBuilder& mesh) {
           {-0.08f, 0.14f, 0.62f, 0.72f},
           {-0.01f, 0.08f, 0.63f, 0.69f}},
          {8, 0.4f}, kLeather);
-    mesh.BeveledBox({0, 0.235f, 0.12f}, {0.5f, 0.06f, 0.62f}, 0.022f, kPaint);
-    mesh.Box({0, 0.268f, 0.15f}, {0.43f, 0.012f, 0.42f}, kRubber);
+    mesh.BeveledBox({0, 0.235f, 0.12f}, {0.56f, 0.06f, 0.62f}, 0.022f, kPaint);
+    mesh.Box({0, 0.268f, 0.15f}, {0.49f, 0.012f, 0.42f}, kRubber);
 }
 
 /// Painted in front, and lined with cream on the rider's side.
@@ -60,7 +60,8 @@ void AddLegShield(MeshBuilder& mesh) {
     BothSides(mesh, [&] { mesh.Ball({0.17f, 0.74f, 0.495f}, {0.04f, 0.028f, 0.025f}, kIndicator, 6, 4); });
 }
 
-void AddFront(MeshBuilder& mesh, const BikeDesign& bike) {
+void AddFront(BikeMeshes& meshes, const BikeDesign& bike) {
+    MeshBuilder& mesh = meshes.steered;
     StripedHull(mesh,
                 {{0.5f, 0.09f, 0.36f, 0.52f},
                  {0.6f, 0.135f, 0.38f, 0.58f},
@@ -85,9 +86,9 @@ void AddFront(MeshBuilder& mesh, const BikeDesign& bike) {
                10);
     }
     AddHeadlamp(mesh, headset + Vec3(0, 0, 0.14f), 0.088f, kPaint);
-    AddDial(mesh, bike, headset + Vec3(0, 0.065f, -0.03f), 0.055f, kCream, kInk);
+    AddDial(meshes, bike, headset + Vec3(0, 0.085f, -0.055f), 0.055f, kCream, kInk);
     AddBars(mesh, bike, headset, kLeather);
-    AddMirrors(mesh, bike, Vec2(0.055f), kChrome);
+    AddMirrors(mesh, bike, Vec2(0.055f), kPaint);
 }
 
 void Build(const BikeDesign& bike, BikeMeshes& meshes) {
@@ -97,7 +98,7 @@ void Build(const BikeDesign& bike, BikeMeshes& meshes) {
     meshes.frame.BeveledBox({-0.12f, 0.25f, -0.55f}, {0.08f, 0.15f, 0.46f}, 0.03f, kIron);
     AddRack(meshes.frame, bike, {0.13f, 0.62f, -0.76f});
     AddTail(meshes, {0, 0.56f, -1.02f});
-    AddFront(meshes.steered, bike);
+    AddFront(meshes, bike);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ BikeDesign ScooterDesign() {
             .sweep = 12,
             .hips = {0, 0.81f, -0.21f},
             .lean = 12,
-            .ankle = {0.165f, 0.355f, 0.12f},
+            .ankle = {0.195f, 0.355f, 0.12f},
             .rack = {0, 0.75f, -0.77f},
             .build = Build};
 }

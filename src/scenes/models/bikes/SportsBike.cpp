@@ -75,12 +75,12 @@ void Build(const BikeDesign& bike, BikeMeshes& meshes) {
     AddFootPegs(mesh, bike);
     AddRack(mesh, bike, {0.12f, 0.8f, -0.78f});
     AddTail(meshes, {0, 0.79f, -1.04f});
-    AddDial(mesh, bike, {0, 1.0f, 0.49f}, 0.06f, kInk, kFlash);
-    AddDial(mesh, bike, {0.115f, 0.97f, 0.49f}, 0.04f, kInk, kWhite);
 
     AddFork(meshes.steered, bike, 0.92f, kFlash);
     Arch(meshes.steered, bike.FrontAxle(), 0.335f, 0.095f, {45, 135}, kPaint);
     AddBars(meshes.steered, bike, bike.OnFork(0.945f) - Vec3(0, 0, 0.03f), kRubber);
+    AddDial(meshes, bike, {0, 1.01f, 0.46f}, 0.058f, kInk, kFlash);
+    AddDial(meshes, bike, {0.115f, 0.995f, 0.44f}, 0.04f, kInk, kWhite);
     AddMirrors(meshes.steered, bike, {0.075f, 0.036f}, kPaint);
 }
 
