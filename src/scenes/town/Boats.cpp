@@ -5,7 +5,7 @@ namespace {
 
 /// `size` is the beam, the height of the deck and the length.
 void Hull(const Plot& plot, const Vec3& size, Color paint) {
-    constexpr Vec2 kDeck[] = {{0, 0.5f},       {0.36f, 0.28f}, {0.5f, 0},      {0.4f, -0.5f},
+    constexpr Vec2 kDeck[] = {{0, 0.5f},      {0.36f, 0.28f}, {0.5f, 0},      {0.4f, -0.5f},
                               {-0.4f, -0.5f}, {-0.5f, 0},     {-0.36f, 0.28f}};
     const auto outline = [&](float scale) {
         std::vector<Vec2> points;
@@ -41,7 +41,7 @@ void FloatFishingBoat(const Plot& plot) {
     const Color paint = plot.random.Pick(Palette::kAccents);
     Hull(plot, {3.2f, 1.3f, 8.5f}, paint);
     Stack(plot.body, {0, 1.15f, 0.4f}, {1.9f, 1.1f, 2.2f}, kTrim);
-    Stack(plot.body, {0, 2.25f, 0.4f}, {1.8f, 0.65f, 2.1f}, kGlassLow);
+    Stack(plot.body, {0, 2.25f, 0.4f}, {1.8f, 0.65f, 2.1f}, kGlass);
     plot.body.Box({0, 2.98f, 0.4f}, {2.2f, 0.18f, 2.6f}, paint);
     plot.body.Rod({0, 3, 0}, {0, 3.9f, -0.1f}, 0.25f, 0.22f, Palette::kAmber, 6);
     Bar(plot.body, {0, 1.1f, 2.2f}, {0, 5.4f, 2.2f}, 0.07f, kWood);

@@ -20,7 +20,7 @@ struct Cottage {
 
 void BuildWall(const Plot& plot, const Cottage& cottage, float width, bool isFront) {
     Face(plot.body, Vec3(0), {width, 0.5f}, kBrick);
-    Face(plot.body, kUp * 0.5f, {width, cottage.Height() - 0.5f}, cottage.wall.Shaded(0.95f), cottage.wall);
+    Face(plot.body, kUp * 0.5f, {width, cottage.Height() - 0.5f}, cottage.wall);
     WindowStyle windows = cottage.windows;
     if (!isFront) windows.flowerChance = 0;
     for (float side : {-1.0f, 1.0f}) {
@@ -38,7 +38,8 @@ void BuildPorch(const Plot& plot, const Cottage& cottage) {
     Stack(plot.detail, {0, 0, -kSize.y / 2}, AtHeight(kSize + 0.3f, 0.05f), kStone);
     for (float x : {-kSize.x / 2, kSize.x / 2}) Bar(plot.body, {x, 0, -kSize.y}, {x, kHeight, -kSize.y}, 0.11f, kTrim);
     plot.body.Box({0, kHeight, -kSize.y / 2}, AtHeight(kSize + Vec2(0.6f, 0.2f), 0.16f), kTrim);
-    RaiseGableRoof(plot.At({0, kHeight + 0.08f, -kSize.y / 2}, 90), {kSize.y, kSize.x}, 1, cottage.tiles, cottage.paint);
+    RaiseGableRoof(plot.At({0, kHeight + 0.08f, -kSize.y / 2}, 90), {kSize.y, kSize.x}, 1, cottage.tiles,
+                   cottage.paint);
 }
 
 void RaiseRoof(const Plot& plot, const Cottage& cottage) {

@@ -14,7 +14,8 @@ constexpr std::array kFields{Color::Hex(0x8CC257), Color::Hex(0x7AB552), Color::
 
 float HeightAt(const Rect& land, Vec2 point) {
     const float distance = glm::distance(point, glm::clamp(point, land.min, land.max));
-    const float swell = std::sin(point.x * 0.031f + 1) * std::cos(point.y * 0.027f) + 0.5f * std::sin((point.x + point.y) * 0.052f);
+    const float swell =
+        std::sin(point.x * 0.031f + 1) * std::cos(point.y * 0.027f) + 0.5f * std::sin((point.x + point.y) * 0.052f);
     const float hill = SmoothStep(InverseLerp(kRings[1], 140, distance)) * (34 + 11 * swell);
 
     // On both sides the coast runs out to sea as a headland.
@@ -41,7 +42,7 @@ void RaiseField(Scenery& scenery, const Rect& cell) {
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vec3& corner) { return corner.y; });
     if (highest.y < kSeaLevel) return;
 
-    const bool isBeach = lowest.y < 0, isMeadow = highest.y < 1;
+    const bool isBeach = lowest.y < 0, isMeadow = highest.y < 3;
     const Color color = isBeach ? kGravel : isMeadow ? kGrass : random.Pick(kFields);
     const Vec3 middle = (corners[0] + corners[2]) / 2.0f;
     const Plot plot = scenery.Backdrop(middle);

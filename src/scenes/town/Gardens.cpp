@@ -13,7 +13,8 @@ enum class Boundary { Pickets, Hedge, Wall };
 
 void PutUpPickets(const Plot& plot, float length) {
     for (float x : SpreadEvery(length, 0.3f)) {
-        const Vec3 board[] = {{x - 0.08f, 0, 0}, {x - 0.08f, 0.88f, 0}, {x, 1, 0}, {x + 0.08f, 0.88f, 0}, {x + 0.08f, 0, 0}};
+        const Vec3 board[] = {
+            {x - 0.08f, 0, 0}, {x - 0.08f, 0.88f, 0}, {x, 1, 0}, {x + 0.08f, 0.88f, 0}, {x + 0.08f, 0, 0}};
         plot.detail.Polygon(board, kTrim);
         plot.detail.Triangle(board[4], board[2], board[0], kTrim);  // Its back is seen only across a garden.
     }
@@ -27,7 +28,7 @@ void Enclose(const Plot& plot, float length, Boundary kind) {
         case Boundary::Pickets:
             return PutUpPickets(plot, length);
         case Boundary::Hedge:
-            return PlantHedge(plot.At({0, 0, 0.42f}), {length, 1.15f, 0.8f});
+            return PlantHedge(plot.At({0, 0, 0.42f}), {length - 0.06f, plot.random.Range(1.05f, 1.3f), 0.8f});
         case Boundary::Wall:
             Stack(plot.body, {0, 0, 0.22f}, {length - 0.04f, 0.75f, 0.34f}, kBrick);
             return plot.body.Box({0, 0.8f, 0.22f}, {length, 0.1f, 0.44f}, kTrim);
@@ -61,15 +62,17 @@ void PlantFrontGarden(const Plot& plot, float width, float setback) {
 /// The plot lies at the gate. `ends` says whether the left and the right side border on a street.
 void BuildGarden(const Plot& plot, Vec2 size, std::array<bool, 2> ends) {
     Random& random = plot.random;
-    const auto boundary = random.Pick(std::array{Boundary::Pickets, Boundary::Pickets, Boundary::Hedge, Boundary::Wall});
+    const auto boundary =
+        random.Pick(std::array{Boundary::Pickets, Boundary::Pickets, Boundary::Hedge, Boundary::Wall});
     const float setback = random.Range(4.4f, 5.6f), half = size.x / 2, run = half - kGateWidth / 2;
     plot.body.Floor({{-half, 0}, {half, size.y}}, 0, Weathered(kGrass, random, 0.05f));
     HangGate(plot);
     for (float side : {-1.0f, 1.0f}) {
         Enclose(plot.At({side * (half - run / 2), 0, 0}), run, boundary);
-        const bool onStreet = ends[side > 0];
-        if (onStreet || side > 0) {
-            Enclose(plot.At({side * half, 0, size.y / 2}, side * -90), size.y, onStreet ? boundary : Boundary::Hedge);
+        if (ends[side > 0]) {
+            Enclose(plot.At({side * half, 0, size.y / 2}, side * -90), size.y, boundary);
+        } else if (side > 0) {
+            PlantHedge(plot.At({half, 0, size.y / 2 + 0.25f}), {0.8f, 1, size.y - 0.5f});
         }
     }
     PlantFrontGarden(plot, size.x, setback);

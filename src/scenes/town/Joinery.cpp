@@ -11,7 +11,7 @@ constexpr std::array kCurtains{Color::Hex(0xF6E7C8), Color::Hex(0xF3C9B5), Color
 
 void Glaze(const Plot& plot, Vec2 size) {
     Face(plot.body, {0, -kFrame, kLayer}, size + 2 * kFrame, kTrim);
-    Face(plot.body, {0, 0, 2 * kLayer}, size, kGlassLow, kGlassHigh);
+    Pane(plot.body, {0, 0, 2 * kLayer}, size);
     Face(plot.detail, {0, 0, 4 * kLayer}, {0.06f, size.y}, kTrim);
     Face(plot.detail, {0, size.y * 0.66f, 4 * kLayer}, {size.x, 0.06f}, kTrim);
     if (plot.random.Chance(0.55f)) return;
@@ -37,7 +37,7 @@ void AddHead(const Plot& plot, const WindowStyle& style) {
     if (style.head == WindowStyle::Head::Plain) return;
     if (style.head == WindowStyle::Head::Arched) {
         Arch(plot.body, {0, top, kLayer}, style.size.x / 2 + kFrame, kTrim);
-        Arch(plot.body, {0, top - 0.02f, 2 * kLayer}, style.size.x / 2, kGlassHigh);
+        Arch(plot.body, {0, top - 0.02f, 2 * kLayer}, style.size.x / 2, kSkyInGlass);
         return;
     }
     Ledge(plot.detail, {0, top, 0}, {2 * half, 0.12f, 0.16f}, kTrim);
@@ -68,7 +68,7 @@ void FitWindow(const Plot& plot, const WindowStyle& style) {
 
 void FitRoundWindow(const Plot& plot, float radius) {
     Roundel(plot.body, {0, radius, kLayer}, radius + kFrame, kTrim, 8);
-    Roundel(plot.body, {0, radius, 2 * kLayer}, radius, kGlassLow.MixedWith(kGlassHigh, 0.4f), 8);
+    Roundel(plot.body, {0, radius, 2 * kLayer}, radius, kGlass.MixedWith(kSkyInGlass, 0.4f), 8);
 }
 
 void FitBalcony(const Plot& plot) {
@@ -92,7 +92,7 @@ void FitDoor(const Plot& plot, Color paint) {
     Face(plot.body, {0, 0, 2 * kLayer}, kSize + Vec2(0.36f, 0.1f), kTrim);
     Face(plot.body, {0, 0, 3 * kLayer}, kSize, paint);
     Arch(plot.body, {0, kSize.y + 0.1f, 2 * kLayer}, kSize.x / 2 + 0.18f, kTrim);
-    Arch(plot.detail, {0, kSize.y + 0.1f, 3 * kLayer}, kSize.x / 2, kGlassLow.MixedWith(kGlassHigh, 0.6f));
+    Arch(plot.detail, {0, kSize.y + 0.1f, 3 * kLayer}, kSize.x / 2, kGlass.MixedWith(kSkyInGlass, 0.6f));
     for (float x : {-0.25f, 0.25f}) {
         Face(plot.detail, {x, 0.22f, 4 * kLayer}, {0.36f, 0.66f}, paint.Shaded(0.8f));
         Face(plot.detail, {x, 1.18f, 4 * kLayer}, {0.36f, 0.82f}, paint.Shaded(0.8f));

@@ -36,7 +36,7 @@ void Opening(const Plot& plot, Vec2 size, Color inside) {
 void DressTowerSide(const Plot& plot) {
     constexpr float kWall = -kTowerWidth / 2;
     Stack(plot.body, {kWall + 0.3f, 0, kWall + 0.3f}, {0.9f, kShaftHeight + kClockStage, 0.9f}, kTrim);
-    for (float y : {6.6f, 11.6f}) Opening(plot.At({0, y, kWall}), {1.2f, 2.2f}, kGlassLow);
+    for (float y : {6.6f, 11.6f}) Opening(plot.At({0, y, kWall}), {1.2f, 2.2f}, kGlass);
     FitClock(plot.At({0, kShaftHeight + kClockStage / 2 + 0.2f, kWall}));
 
     constexpr float kTerrace = kShaftHeight + kClockStage + kCorniceHeight;
@@ -72,7 +72,8 @@ void BuildLighthouse(const Plot& plot) {
     Turn(plot.body, Vec3(0), {{3.35f, 0}, {3.3f, 0.6f}, {3, 0.6f}}, kStone, kSides);
     for (int i = 0; i < kStripes; ++i) {
         const float low = i * kStripe, high = low + kStripe;
-        Turn(plot.body, Vec3(0), {{radiusAt(low), low}, {radiusAt(high), high}}, i % 2 ? Palette::kRed : kWhite, kSides);
+        Turn(plot.body, Vec3(0), {{radiusAt(low), low}, {radiusAt(high), high}}, i % 2 ? Palette::kRed : kWhite,
+             kSides);
         if (i > 0) FitRoundWindow(plot.At({0, low + 1.2f, -radiusAt(low + 1)}), 0.36f);
     }
     Stack(plot.body, {0, 0, -3}, {2.4f, 3.3f, 0.8f}, kWhite);

@@ -37,17 +37,15 @@ void FillPond(const Plot& plot, const ParkLayout& park) {
     Band(plot.body, bank, 0, bank, 0.4f, kStone);
     Band(plot.body, bank, 0.4f, shore, 0.4f, kKerb);
     Band(plot.body, shore, 0.4f, shore, 0, kStone);
-    const Color middle = kShallows.MixedWith(kDeepWater, 0.6f);
+    Band(plot.body, shore, kWaterY, park.Pond(-1.8f), kWaterY, kShallows);
+    Band(plot.body, park.Pond(-1.8f), kWaterY, deep, kWaterY, kShallows.MixedWith(kDeepWater, 0.2f));
     for (size_t i = 0; i < shore.size(); ++i) {
-        const size_t next = (i + 1) % shore.size();
-        Fade(plot.body, AtHeight(shore[next], kWaterY), AtHeight(deep[next], kWaterY), AtHeight(deep[i], kWaterY),
-             AtHeight(shore[i], kWaterY), kShallows, middle);
         const Vec2 pad = Lerp(shore[i], deep[i], plot.random.Range(0.2f, 1));
         Patch(plot.body, Oval(pad, Vec2(plot.random.Range(0.3f, 0.55f)), 7), kWaterY + 0.02f, Palette::kLeaves);
         if (i % 3 == 0) Bud(plot.body, AtHeight(pad, 0.15f), 0.16f, kPetals[1]);
         if (i % 5 == 0) FloatDuck(plot.At(AtHeight(deep[i], kWaterY), i * 70.0f));
     }
-    Patch(plot.body, deep, kWaterY, middle);
+    Patch(plot.body, deep, kWaterY, kShallows.MixedWith(kDeepWater, 0.4f));
     Turn(plot.body, Vec3(0), {{4.2f, 0}, {3.7f, 0.3f}}, kGravel, 9);
     Turn(plot.body, Vec3(0), {{3.7f, 0.3f}, {2, 0.8f}, {0, 0.9f}}, kGrass, 9);
     PlantTree(plot.At(kUp * 0.7f, 0, 1.6f), Tree::Cherry);
@@ -87,6 +85,31 @@ void LayEntrance(const Plot& plot, float length) {
     }
 }
 
+/// A low hedge with a flower border before it, along X.
+void PlantBorder(const Plot& plot, float length) {
+    PlantHedge(plot.At({0, 0, 1.35f}), {length, 0.85f, 0.9f});
+    for (float x : SpreadEvery(length, 3)) {
+        const Plot clump = plot.At({x, 0, 0.6f});
+        Lump(clump.detail, Vec3(0), {1.6f, 0.35f, 0.5f}, Palette::kLeaves);
+        PlantFlowers(clump.At(kUp * 0.18f), {2.6f, 0.5f}, 8);
+    }
+    plot.Solid({0, 0, 1}, {length, 0.85f, 1.6f});
+}
+
+void SpreadPicnic(const Plot& plot) {
+    const Color color = plot.random.Pick(Palette::kAccents);
+    for (int i = 0; i < 16; ++i) {
+        const Vec2 corner = Vec2(i % 4 - 2, i / 4 - 2) * 0.55f;
+        plot.detail.Floor({corner, corner + 0.55f}, kPathY, (i + i / 4) % 2 == 0 ? color : kTrim);
+    }
+    Stack(plot.detail, {0.5f, 0, 0.4f}, {0.5f, 0.28f, 0.35f}, kWood);
+}
+
+void ScatterDaisies(const Plot& plot) {
+    const Color petals = plot.random.Pick(kPetals);
+    for (int i = 0; i < 9; ++i) Bud(plot.detail, AtHeight(plot.random.InUnitDisc() * 1.8f, 0.07f), 0.1f, petals);
+}
+
 void FurnishWalk(Scenery& scenery, const ParkLayout& park) {
     const std::vector<Vec2> verge = park.Walk(kHalfPath + 0.7f);
     for (size_t i = 2; i < verge.size(); i += 2) {
@@ -97,12 +120,17 @@ void FurnishWalk(Scenery& scenery, const ParkLayout& park) {
 
 /// Far enough apart to ride between, and clear of the paths, the walk and the bandstand.
 void PlantGroves(Scenery& scenery, const ParkLayout& park, Vec2 bandstand) {
-    for (float x : SpreadEvery(park.lawn.Size().x - 4, 11)) {
-        for (float z : SpreadEvery(park.lawn.Size().y - 4, 11)) {
-            const Vec2 offset = Vec2(x, z) + scenery.random.InUnitDisc() * 3.5f, point = park.center + offset;
+    for (float x : SpreadEvery(park.lawn.Size().x - 8, 9)) {
+        for (float z : SpreadEvery(park.lawn.Size().y - 8, 9)) {
+            const Vec2 offset = Vec2(x, z) + scenery.random.InUnitDisc() * 2.6f, point = park.center + offset;
             const bool onPath = std::min(std::abs(offset.x), std::abs(offset.y)) < 9.5f;
             const bool byPond = glm::length(offset / (park.walkRadii + 6.0f)) < 1;
             if (onPath || byPond || glm::distance(point, bandstand) < kBandstandRadius + 7) continue;
+            ScatterDaisies(scenery.At(point + Vec2(1.5f, -2)));
+            if (scenery.random.Chance(0.2f)) {
+                SpreadPicnic(scenery.At(point, x * 7));
+                continue;
+            }
             const float size = scenery.random.Range(1.1f, 1.7f);
             PlantSolidTree(scenery.At(point, 0, size), scenery.random.Pick(kParkTrees));
         }
@@ -118,6 +146,10 @@ void BuildPark(Scenery& scenery, const ParkLayout& park) {
     FillPond(scenery.At(park.center), centered);
     for (const Side& side : SidesOf(park.lawn)) {
         LayEntrance(scenery.At(side.middle, side.Yaw()), glm::distance(side.middle, park.PathEnd(side)));
+        // The gaps between the borders are wide enough to ride through.
+        for (float share : {-0.36f, -0.17f, 0.17f, 0.36f}) {
+            PlantBorder(scenery.At(side.Point(share * side.length), side.Yaw()), 0.14f * side.length);
+        }
     }
     const Vec2 bandstand = park.center - park.lawn.Size() * 0.34f;
     BuildBandstand(scenery.At(bandstand));

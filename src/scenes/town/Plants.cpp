@@ -98,7 +98,8 @@ void PlantFarTree(const Plot& plot) {
     if (plot.random.Chance(0.5f)) {
         Turn(plot.body, Vec3(0), {{2.2f, -0.8f}, {0, 7.5f}}, Weathered(kNeedles, plot.random, 0.1f), 6);
     } else {
-        Lump(plot.body, kUp * 1.8f, {3, 3.2f, 3}, SummerLeaves(plot.random).Shaded(0.88f));
+        Bar(plot.body, -kUp, kUp * 2.5f, 0.35f, kBark, 3);
+        Lump(plot.body, kUp * 3.8f, {2.6f, 2.5f, 2.6f}, SummerLeaves(plot.random));
     }
 }
 

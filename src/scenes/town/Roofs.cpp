@@ -10,11 +10,11 @@ constexpr float kEaves = 0.35f;
 
 /// Courses of tiles from the eaves a–d up to b–c.
 void Tile(const Plot& plot, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Color tiles) {
-    const int courses = std::max(2, int(glm::distance(a + d, b + c) / 1.5f));
+    const int courses = std::max(2, int(glm::distance(a + d, b + c) / 1.2f));
     for (int i = 0; i < courses; ++i) {
         const float low = float(i) / courses, high = float(i + 1) / courses;
-        Fade(plot.detail, Lerp(a, b, low), Lerp(a, b, high), Lerp(d, c, high), Lerp(d, c, low), tiles.Shaded(1.07f),
-             tiles.Shaded(0.9f));
+        plot.detail.Quad(Lerp(a, b, low), Lerp(a, b, high), Lerp(d, c, high), Lerp(d, c, low),
+                         tiles.Shaded(i % 2 == 0 ? 1.05f : 0.95f));
     }
     plot.distant.Quad(a, b, c, d, tiles);
 }
@@ -32,15 +32,16 @@ void TileAround(const Plot& plot, Vec2 lowSize, float lowY, Vec2 highSize, float
 }  // namespace
 
 void RaiseGableRoof(const Plot& plot, Vec2 size, float rise, Color tiles, Color wall) {
-    const float x = size.x / 2, z = size.y / 2 + kEaves;
+    const float x = size.x / 2, z = size.y / 2 + kEaves, board = std::min(0.18f, rise * 0.1f);
     for (float yaw : {0.0f, 180.0f}) {
         const Plot half = plot.At(Vec3(0), yaw);
         Tile(half, {-x, 0, -z}, {-x, rise, 0}, {x, rise, 0}, {x, 0, -z}, tiles);
         half.body.Triangle({x, 0, -z}, {x, rise, 0}, {x, 0, z}, wall);
-        for (float side : {-z, z}) Bar(half.body, {x + 0.04f, -0.02f, side}, {x + 0.04f, rise + 0.04f, 0}, 0.18f, kTrim);
+        for (float side : {-z, z})
+            Bar(half.body, {x + 0.04f, -0.02f, side}, {x + 0.04f, rise + 0.04f, 0}, board, kTrim);
         if (rise > 2) FitRoundWindow(half.At({x, rise * 0.24f, 0}, -90), 0.42f);
     }
-    plot.body.Box(kUp * (rise + 0.04f), {size.x + 0.4f, 0.28f, 0.3f}, tiles.Shaded(0.85f));
+    plot.body.Box(kUp * (rise + 0.04f), {size.x + 2 * board + 0.04f, 1.6f * board, 1.6f * board}, tiles.Shaded(0.85f));
 }
 
 void RaiseHipRoof(const Plot& plot, Vec2 size, float rise, Color tiles) {
@@ -66,13 +67,14 @@ void RunCornice(const Plot& plot, Vec2 size) {
 void AddDormer(const Plot& plot, Color tiles, Color wall) {
     constexpr float kHalf = 0.65f, kHeight = 1.35f, kDepth = 2.6f;
     Stack(plot.body, {0, 0, kDepth / 2}, {2 * kHalf, kHeight, kDepth}, wall);
-    const Vec3 left{-kHalf - 0.15f, kHeight, -0.1f}, right{kHalf + 0.15f, kHeight, -0.1f}, peak{0, kHeight + 0.55f, -0.1f};
+    const Vec3 left{-kHalf - 0.15f, kHeight, -0.1f}, right{kHalf + 0.15f, kHeight, -0.1f},
+        peak{0, kHeight + 0.55f, -0.1f};
     const Vec3 back = kForward * kDepth;
     plot.body.Triangle(left, peak, right, kTrim);
     plot.body.Quad(left, left + back, peak + back, peak, tiles);
     plot.body.Quad(peak, peak + back, right + back, right, tiles);
     Face(plot.body, {0, 0.25f, -0.02f}, {0.98f, 1.02f}, kTrim);
-    Face(plot.body, {0, 0.34f, -0.04f}, {0.8f, 0.84f}, kGlassLow, kGlassHigh);
+    Pane(plot.body, {0, 0.34f, -0.04f}, {0.8f, 0.84f});
     Face(plot.detail, {0, 0.34f, -0.06f}, {0.06f, 0.84f}, kTrim);
 }
 

@@ -113,7 +113,7 @@ private:
     }
 
     bool CrowdsASite(Vec2 doorstep) const {
-        constexpr float kReach = TownPlan::kSiteClearance + kDepth / 2;
+        constexpr float kReach = TownPlan::kSiteClearance + 1.2f * kDepth;  // A corner house has tables on both fronts.
         return scenery_.plan.VendorNear(doorstep, kReach) || scenery_.plan.HasCustomerNear(doorstep, kReach);
     }
 

@@ -8,9 +8,9 @@ namespace courier::Town {
 namespace {
 
 constexpr uint64_t kSeed = 11;
-constexpr float kStreetChunk = 40, kBackdropChunk = 160;
+constexpr float kStreetChunk = 24, kBackdropChunk = 160;
 // Metres from the camera to the middle of a chunk.
-constexpr float kDetailSight = 75, kLetteringSight = 150, kStreetSight = 240, kAnySight = 1e9f;
+constexpr float kDetailSight = 80, kLetteringSight = 170, kAnySight = 1e9f;
 
 std::pair<int, int> CellOf(Vec2 position, float chunkSize) {
     return {RoundToInt(position.x / chunkSize), RoundToInt(position.y / chunkSize)};
@@ -50,12 +50,14 @@ void Scenery::AddBox(const Vec3& origin, const Vec3& center, const Vec3& size, f
 }
 
 void Scenery::Finish() {
-    const MaterialPtr lettering = std::make_shared<Material>(Material{.picture = signs.Picture()});
-    FinishChunks(streets_, kStreetChunk, kStreetSight, lettering);
-    FinishChunks(backdrop_, kBackdropChunk, kAnySight, lettering);
+    // Unlit, so that signs and shop windows read well on the shady side too.
+    const MaterialPtr lettering =
+        std::make_shared<Material>(Material{.shading = Material::Shading::Unlit, .picture = signs.Picture()});
+    FinishChunks(streets_, kStreetChunk, lettering);
+    FinishChunks(backdrop_, kBackdropChunk, lettering);
 }
 
-void Scenery::FinishChunks(Chunks& chunks, float chunkSize, float sight, const MaterialPtr& lettering) {
+void Scenery::FinishChunks(Chunks& chunks, float chunkSize, const MaterialPtr& lettering) {
     for (auto& [cell, chunk] : chunks) {
         Node& middle = meshes_.CreateChild("Chunk", Vec3(cell.first, 0, cell.second) * chunkSize);
         const auto add = [&](MeshBuilder& mesh, const MaterialPtr& material, Vec2 range, bool castsShadow) {
@@ -67,9 +69,9 @@ void Scenery::FinishChunks(Chunks& chunks, float chunkSize, float sight, const M
             renderer.farthestDistance = range.y;
             renderer.distanceFrom = &middle;
         };
-        add(chunk.body, LitMaterial(), {0, sight}, true);
+        add(chunk.body, LitMaterial(), {0, kAnySight}, true);
         add(chunk.detail, LitMaterial(), {0, kDetailSight}, true);
-        add(chunk.distant, LitMaterial(), {kDetailSight, sight}, false);
+        add(chunk.distant, LitMaterial(), {kDetailSight, kAnySight}, false);
         add(chunk.lettering, lettering, {0, kLetteringSight}, false);
     }
 }

@@ -16,7 +16,7 @@ public:
 
     /// A plot on the pavement's level.
     Plot At(Vec2 position, float yaw = 0, float scale = 1);
-    /// A plot for the sea, the hills and the landmarks, which are drawn in larger chunks and from any distance.
+    /// A plot for the sea and the hills, which come in larger chunks and have no near detail.
     Plot Backdrop(const Vec3& position, float yaw = 0, float scale = 1);
 
     /// A box that stands on `foot`.
@@ -36,7 +36,7 @@ private:
     using Chunks = std::map<std::pair<int, int>, Chunk>;
 
     void AddBox(const Vec3& origin, const Vec3& center, const Vec3& size, float yaw, int layer);
-    void FinishChunks(Chunks& chunks, float chunkSize, float sight, const MaterialPtr& lettering);
+    void FinishChunks(Chunks& chunks, float chunkSize, const MaterialPtr& lettering);
 
     Node& meshes_;
     Node& colliders_;

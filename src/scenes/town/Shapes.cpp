@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "scenes/town/Colors.h"
+
 namespace courier::Town {
 namespace {
 
@@ -35,7 +37,8 @@ std::vector<Facet> FineBall() {
     return facets;
 }
 
-void AddFacets(MeshBuilder& mesh, const std::vector<Facet>& facets, const Vec3& center, const Vec3& radii, Color color) {
+void AddFacets(MeshBuilder& mesh, const std::vector<Facet>& facets, const Vec3& center, const Vec3& radii,
+               Color color) {
     for (const auto& [a, b, c] : facets) {
         const Color shade = color.Shaded(1 + 0.04f * (a.y + b.y + c.y));
         mesh.Triangle(center + a * radii, center + b * radii, center + c * radii, shade);
@@ -44,7 +47,8 @@ void AddFacets(MeshBuilder& mesh, const std::vector<Facet>& facets, const Vec3& 
 
 void Fan(MeshBuilder& mesh, const Vec3& center, float radius, float step, int corners, Color color) {
     std::vector<Vec3> points;
-    for (int i = 0; i < corners; ++i) points.push_back(center + Vec3(-std::cos(i * step), std::sin(i * step), 0) * radius);
+    for (int i = 0; i < corners; ++i)
+        points.push_back(center + Vec3(-std::cos(i * step), std::sin(i * step), 0) * radius);
     mesh.Polygon(points, color);
 }
 
@@ -63,18 +67,10 @@ void Face(MeshBuilder& mesh, const Vec3& foot, Vec2 size, Color color) {
     mesh.Quad(foot - half, foot - half + up, foot + half + up, foot + half, color);
 }
 
-void Face(MeshBuilder& mesh, const Vec3& foot, Vec2 size, Color low, Color high) {
+void Pane(MeshBuilder& mesh, const Vec3& foot, Vec2 size) {
     const Vec3 half(size.x / 2, 0, 0), up(0, size.y, 0);
-    Fade(mesh, foot - half, foot - half + up, foot + half + up, foot + half, low, high);
-}
-
-void Fade(MeshBuilder& mesh, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Color first, Color second) {
-    const Vec3 normal = Normalized(glm::cross(b - a, c - a));
-    mesh.Append({.vertices = {{a, normal, first.Packed()},
-                              {b, normal, second.Packed()},
-                              {c, normal, second.Packed()},
-                              {d, normal, first.Packed()}},
-                 .indices = {0, 1, 2, 0, 2, 3}});
+    mesh.Triangle(foot - half, foot - half + up, foot + half + up, kSkyInGlass);
+    mesh.Triangle(foot - half, foot + half + up, foot + half, kGlass);
 }
 
 void Roundel(MeshBuilder& mesh, const Vec3& center, float radius, Color color, int corners) {

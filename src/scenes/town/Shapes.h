@@ -11,10 +11,8 @@ namespace courier::Town {
 
 /// An upright rectangle seen from −Z.
 void Face(MeshBuilder& mesh, const Vec3& foot, Vec2 size, Color color);
-/// The same, fading from one colour at the bottom to another at the top.
-void Face(MeshBuilder& mesh, const Vec3& foot, Vec2 size, Color low, Color high);
-/// A quad with one colour along a–d and another along b–c.
-void Fade(MeshBuilder& mesh, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Color first, Color second);
+/// The same in glass, with the sky's reflection across one corner.
+void Pane(MeshBuilder& mesh, const Vec3& foot, Vec2 size);
 /// A disc seen from −Z, or only its upper half.
 void Roundel(MeshBuilder& mesh, const Vec3& center, float radius, Color color, int corners = 10);
 void Arch(MeshBuilder& mesh, const Vec3& center, float radius, Color color);

@@ -11,7 +11,7 @@ constexpr float kDoorBay = 1.7f, kPier = 0.55f;
 void FitShopDoor(const Plot& plot, Color color) {
     Face(plot.body, {0, 0, -0.02f}, {1.4f, 2.75f}, kTrim);
     Face(plot.body, {0, 0, -0.04f}, {1.16f, 2.63f}, color);
-    Face(plot.body, {0, 0.8f, -0.06f}, {0.84f, 1.65f}, kGlassLow, kGlassHigh);
+    Pane(plot.body, {0, 0.8f, -0.06f}, {0.84f, 1.65f});
     Face(plot.detail, {0, 0.16f, -0.06f}, {0.84f, 0.48f}, color.Shaded(0.8f));
     Bar(plot.detail, {0.49f, 0.95f, -0.09f}, {0.49f, 1.35f, -0.09f}, 0.03f, kBrass, 3);
     plot.detail.Floor({{-0.65f, -0.7f}, {0.65f, 0}}, 0.016f, color.Shaded(0.8f));
@@ -22,7 +22,7 @@ void FitDisplay(const Plot& plot, float width, const Shop& shop) {
     const std::vector<float> panes = SpreadEvery(width, 2.4f);
     const float pane = width / panes.size() - 0.1f;
     Face(plot.body, {0, kSill - 0.1f, -0.02f}, {width + 0.1f, kHeight + 0.2f}, kTrim);
-    Face(plot.distant, {0, kSill, -0.04f}, {width - 0.1f, kHeight}, kGlassLow);
+
     Ledge(plot.detail, {0, kSill - 0.14f, 0}, {width + 0.2f, 0.1f, 0.16f}, kTrim);
     for (float x : panes) {
         plot.lettering.Panel({x, kSill + kHeight / 2, -0.06f}, {pane, kHeight}, kWhite, shop.display);
@@ -49,7 +49,7 @@ float DisplayWidth(float width) {
 void FitShopFront(const Plot& plot, float width, const Shop& shop) {
     const Plot front = plot.At({0, 0, -0.04f});
     const Color paint = shop.color.MixedWith(kTrim, 0.12f);
-    Face(front.body, Vec3(0), {width - 0.5f, kFrontHeight}, paint.Shaded(0.88f), paint);
+    Face(front.body, Vec3(0), {width - 0.5f, kFrontHeight}, paint);
     Ledge(plot.body, kUp * kFrontHeight, {width - 0.2f, 0.14f, 0.26f}, kTrim);
     FitShopDoor(front, shop.color);
     for (float side : {-1.0f, 1.0f}) {
@@ -81,7 +81,7 @@ void SpreadAwning(const Plot& plot, float width, float reach, Color color) {
     for (float x : Spread(width, stripes)) {
         const Color cloth = stripe++ % 2 == 0 ? color : kTrim;
         const Vec3 left{x - half, 0, 0}, right{x + half, 0, 0}, scallop{half * 0.5f, -0.1f, 0};
-        const Vec3 flap[] = {left + slope,  right + slope, right + hem, right + hem + scallop * Vec3(-1, 1, 1),
+        const Vec3 flap[] = {left + slope,         right + slope, right + hem, right + hem + scallop * Vec3(-1, 1, 1),
                              left + hem + scallop, left + hem};
         plot.detail.Quad(left + slope, left, right, right + slope, cloth);
         plot.detail.Quad(right + slope, right, left, left + slope, cloth);

@@ -14,20 +14,20 @@ struct Trade {
 
 // None of them sells a meal, so that they are not mistaken for vendors.
 constexpr Trade kTrades[] = {
-    {"Petal & Stem", "🌷", "🌻", 0x4E8F58},     {"Page Turner", "📚", "📖", 0x34508C},
-    {"Café Sol", "☕", "🍰", 0xD9822B, true},   {"Toy Chest", "🧸", "🚂", 0xD1495B},
-    {"Top Hats", "🎩", "👒", 0x5C4B8A},         {"Spokes", "🚲", "🔧", 0x2A8C9D},
-    {"Fresh Crop", "🍎", "🍐", 0x6A9A34},       {"Tick Tock", "⏰", "⌚", 0x8C4A3C},
-    {"Good Sole", "👟", "👢", 0x3F7CB8},        {"Tea Garden", "🍵", "🧁", 0x3E8E7E, true},
-    {"High Notes", "🎸", "🎺", 0xA8403A},       {"Snip Snap", "💈", "💇", 0x30607F},
-    {"Happy Paws", "🐶", "🐱", 0xC9772E},       {"Easel Street", "🎨", "🌈", 0x8E5AA0},
-    {"Glad Rags", "👗", "👜", 0xCC5F8A},        {"Post Office", "📮", "📦", 0xC23B2E},
-    {"The Bean", "☕", "🍪", 0x70492F, true},   {"Clear View", "👓", "🔭", 0x47789E},
-    {"Sugar Plum", "🍭", "🍬", 0xDB6A9B},       {"Nuts & Bolts", "🔨", "🔩", 0x55657A},
-    {"Say Cheese", "📷", "🎥", 0xC79222},       {"Wrapped Up", "🎁", "🎈", 0x2F9A8A},
-    {"Rainy Day", "🌂", "🧥", 0x4A62B0},        {"Lemon Tree", "🍋", "🍹", 0x7FA032, true},
-    {"Little Gems", "💎", "💍", 0x2D4668},      {"Ahoy!", "⚓", "🐚", 0x2478A8},
-    {"Good Sport", "⚽", "🏀", 0xD4602E},       {"Green Thumb", "🌵", "🌱", 0x3B7D4F},
+    {"Petal & Stem", "🌷", "🌻", 0x4E8F58},    {"Page Turner", "📚", "📖", 0x34508C},
+    {"Café Sol", "☕", "🍰", 0xD9822B, true},  {"Toy Chest", "🧸", "🚂", 0xD1495B},
+    {"Top Hats", "🎩", "👒", 0x5C4B8A},        {"Spokes", "🚲", "🔧", 0x2A8C9D},
+    {"Fresh Crop", "🍎", "🍐", 0x6A9A34},      {"Tick Tock", "⏰", "⌚", 0x8C4A3C},
+    {"Good Sole", "👟", "👢", 0x3F7CB8},       {"Tea Garden", "🍵", "🧁", 0x3E8E7E, true},
+    {"High Notes", "🎸", "🎺", 0xA8403A},      {"Snip Snap", "💈", "💇", 0x30607F},
+    {"Happy Paws", "🐶", "🐱", 0xC9772E},      {"Easel Street", "🎨", "🌈", 0x8E5AA0},
+    {"Glad Rags", "👗", "👜", 0xCC5F8A},       {"Post Office", "📮", "📦", 0xC23B2E},
+    {"The Bean", "☕", "🍪", 0x70492F, true},  {"Clear View", "👓", "🔭", 0x47789E},
+    {"Sugar Plum", "🍭", "🍬", 0xDB6A9B},      {"Nuts & Bolts", "🔨", "🔩", 0x55657A},
+    {"Say Cheese", "📷", "🎥", 0xC79222},      {"Wrapped Up", "🎁", "🎈", 0x2F9A8A},
+    {"Rainy Day", "🌂", "🧥", 0x4A62B0},    {"Lemon Tree", "🍋", "🍹", 0x7FA032, true},
+    {"Little Gems", "💎", "💍", 0x2D4668},     {"Ahoy!", "⚓", "🐚", 0x2478A8},
+    {"Good Sport", "⚽", "🏀", 0xD4602E},      {"Green Thumb", "🌵", "🌱", 0x3B7D4F},
     {"Knit Wits", "🧶", "🧦", 0xA85572},
 };
 
@@ -90,17 +90,17 @@ private:
     /// Two shelves of goods behind glass.
     void PaintDisplay(const Rect& box, const Trade& trade, Color color) {
         constexpr float kGoods = 32, kShelfStep = 42;
-        painter_.RoundedRect(box.Grown(kGap / 2), 0, kGlassLow.MixedWith(color, 0.25f));
+        painter_.RoundedRect(box.Grown(kGap / 2), 0, Color::Hex(0xE8D9BC).MixedWith(color, 0.22f).Shaded(0.88f));
         for (int shelf = 0; shelf < 2; ++shelf) {
             const float y = box.max.y - 5 - shelf * kShelfStep;
-            painter_.RoundedRect({{box.min.x, y}, {box.max.x, y + 4}}, 0, kWood.Shaded(1.15f));
+            painter_.RoundedRect({{box.min.x, y}, {box.max.x, y + 4}}, 0, kBark);
             for (int i = 0; i < 3; ++i) {
                 const Rect goods = Boxed({box.min.x + 8 + i * (kGoods + 8), y - kGoods + 1}, Vec2(kGoods));
                 painter_.Emoji((i + shelf) % 2 == 0 ? trade.emoji : trade.otherEmoji, goods);
             }
         }
-        painter_.Line(box.min + Vec2(4, 52), box.min + Vec2(52, 4), 12, kWhite.WithAlpha(0.16f));
-        painter_.Line(box.min + Vec2(2, 76), box.min + Vec2(76, 2), 4, kWhite.WithAlpha(0.16f));
+        painter_.Line(box.min + Vec2(4, 52), box.min + Vec2(52, 4), 12, kWhite.WithAlpha(0.25f));
+        painter_.Line(box.min + Vec2(2, 76), box.min + Vec2(76, 2), 4, kWhite.WithAlpha(0.25f));
     }
 
     float streetsTop_;

@@ -27,25 +27,30 @@ void PaveSquare(Scenery& scenery, const Rect& area) {
     }
 }
 
-void BuildHallWall(const Plot& plot, float width) {
+void BuildHallWall(const Plot& plot, float width, bool hasDoors) {
     const WindowStyle tall{.size = {1.3f, 2}, .head = WindowStyle::Head::Arched};
     const WindowStyle stately{.size = {1.3f, 2.1f}, .head = WindowStyle::Head::Pediment, .flowerChance = 1};
-    Face(plot.body, Vec3(0), {width, 4.6f}, kStone, kTrim.Shaded(0.94f));
+    Face(plot.body, Vec3(0), {width, 4.6f}, kStone.MixedWith(kTrim, 0.5f));
     Face(plot.body, kUp * 4.6f, {width, kHallHeight - 4.6f}, kHallWall);
     Ledge(plot.body, kUp * 4.5f, {width + 0.3f, 0.25f, 0.15f}, kTrim);
     const std::vector<float> bays = SpreadEvery(width, 3);
     for (float x : bays) {
-        FitWindow(plot.At({x, 1.2f, 0}), tall);
+        if (hasDoors && std::abs(x) < 2) {
+            FitDoor(plot.At({x, 0, 0}, 0, 1.25f), Palette::kBlue);
+        } else {
+            FitWindow(plot.At({x, 1.2f, 0}), tall);
+        }
         FitWindow(plot.At({x, 5.8f, 0}), stately);
         for (float side : {-1.0f, 1.0f}) {
-            Face(plot.body, {x + side * (width / bays.size() / 2 - 0.1f), 4.7f, -0.03f}, {0.2f, kHallHeight - 4.7f}, kTrim);
+            Face(plot.body, {x + side * (width / bays.size() / 2 - 0.1f), 4.7f, -0.03f}, {0.2f, kHallHeight - 4.7f},
+                 kTrim);
         }
     }
 }
 
 void BuildTownHall(const Plot& plot, Vec2 size) {
     for (const Side& side : SidesOf({-size / 2.0f, size / 2.0f})) {
-        BuildHallWall(plot.At(AtHeight(side.middle), side.Yaw()), side.length);
+        BuildHallWall(plot.At(AtHeight(side.middle), side.Yaw()), side.length, side.outward.y > 0);
     }
     plot.Solid(Vec3(0), AtHeight(size, kHallHeight), Layers::kWall);
     RunCornice(plot.At(kUp * kHallHeight), size);
@@ -58,7 +63,8 @@ void BuildTownHall(const Plot& plot, Vec2 size) {
 }
 
 void Basin(const Plot& plot, float radius, float brim) {
-    Turn(plot.body, kUp * brim, {{radius * 0.3f, -0.6f}, {radius, -0.1f}, {radius, 0.05f}, {radius - 0.15f, 0}}, kKerb, 12);
+    Turn(plot.body, kUp * brim, {{radius * 0.3f, -0.6f}, {radius, -0.1f}, {radius, 0.05f}, {radius - 0.15f, 0}}, kKerb,
+         12);
     Turn(plot.body, kUp * brim, {{radius - 0.15f, 0}, {0, 0}}, kShallows, 12);
 }
 
@@ -78,7 +84,8 @@ void Jets(const Plot& plot, Vec2 from, Vec2 to) {
 void BuildFountain(const Plot& plot) {
     constexpr float kRadius = 5;
     Patch(plot.body, Oval(Vec2(0), Vec2(kRadius + 1.4f), 24), 0.016f, kBrick);
-    Turn(plot.body, Vec3(0), {{kRadius - 0.1f, 0}, {kRadius - 0.1f, 0.5f}, {kRadius, 0.55f}, {kRadius, 0.7f}}, kStone, 16);
+    Turn(plot.body, Vec3(0), {{kRadius - 0.1f, 0}, {kRadius - 0.1f, 0.5f}, {kRadius, 0.55f}, {kRadius, 0.7f}}, kStone,
+         16);
     Turn(plot.body, Vec3(0), {{kRadius, 0.7f}, {kRadius - 0.5f, 0.7f}, {kRadius - 0.5f, 0.5f}}, kKerb, 16);
     Turn(plot.body, kUp * 0.52f, {{kRadius - 0.5f, 0}, {0, 0}}, kShallows, 16);
     Turn(plot.body, Vec3(0), {{1.1f, 0.5f}, {0.5f, 1.2f}, {0.55f, 2.2f}, {0.25f, 3}, {0.2f, 4.6f}}, kStone, 8);
@@ -96,13 +103,15 @@ void SetUpStall(const Plot& plot, Color cloth) {
     constexpr Vec2 kSize{3.4f, 1.8f};
     Stack(plot.body, Vec3(0), AtHeight(kSize, 0.85f), kWood);
     Face(plot.detail, {0, 0.25f, -kSize.y / 2 - 0.02f}, {kSize.x, 0.6f}, cloth);
-    for (Vec2 post : Corners({-kSize / 2.0f, kSize / 2.0f})) Bar(plot.body, AtHeight(post), AtHeight(post, 2.7f), 0.06f, kTrim);
+    for (Vec2 post : Corners({-kSize / 2.0f, kSize / 2.0f}))
+        Bar(plot.body, AtHeight(post), AtHeight(post, 2.7f), 0.06f, kTrim);
     for (float yaw : {0.0f, 180.0f}) SpreadAwning(plot.At(kUp * 3.1f, yaw), kSize.x + 0.4f, 1.4f, cloth);
     for (float x : Spread(kSize.x - 0.2f, 4)) {
         const Color produce = plot.random.Pick(kProduce);
         Stack(plot.detail, {x, 0.85f, 0}, {0.72f, 0.16f, 1.5f}, kGravel);
         for (float z : Spread(1.4f, 4)) {
-            for (float pile : {-0.17f, 0.17f}) Bud(plot.detail, {x + pile, 1.08f, z}, 0.2f, Weathered(produce, plot.random, 0.1f));
+            for (float pile : {-0.17f, 0.17f})
+                Lump(plot.detail, {x + pile, 1.1f, z}, Vec3(0.18f), Weathered(produce, plot.random, 0.1f));
         }
     }
     plot.Solid(Vec3(0), AtHeight(kSize, 3));
@@ -117,7 +126,8 @@ void SetUpMarket(Scenery& scenery, const SquareLayout& square) {
         }
         ++turn;
         for (float x : Spread(square.aisle.Size().x, 3)) {
-            PlaceParasolTable(scenery.At(square.market + Vec2(x, side * 12.5f)), side > 0 ? Palette::kTeal : Palette::kRed);
+            PlaceParasolTable(scenery.At(square.market + Vec2(x, side * 12.5f)),
+                              side > 0 ? Palette::kTeal : Palette::kRed);
         }
     }
 }
@@ -150,7 +160,7 @@ void BuildSquare(Scenery& scenery, const SquareLayout& square) {
     const Vec2 center = square.paving.Center();
     PaveSquare(scenery, square.paving);
     BuildTownHall(scenery.At(square.hall.Center()), square.hall.Size());
-    BuildClockTower(scenery.Backdrop(AtHeight(center, TownPlan::kPavementHeight)));
+    BuildClockTower(scenery.At(center));
     DressForecourt(scenery.At(center));
     BuildFountain(scenery.At(square.fountain));
     FurnishFountain(scenery, square);

@@ -21,9 +21,9 @@ float WallHeight(const TownHouse& house) {
 
 void FitHomeFront(const Plot& plot, const TownHouse& house, float width) {
     const float height = GroundFloorHeight(house);
-    Face(plot.body, {0, 0, -0.02f}, {width, 0.7f}, kStone.Shaded(0.85f), kStone);
+    Face(plot.body, {0, 0, -0.02f}, {width, 0.7f}, kStone.Shaded(0.92f));
     for (float y = 1.2f; y < height - 0.3f; y += 0.55f) {
-        Face(plot.detail, {0, y, -0.008f}, {width, 0.04f}, house.wall.Shaded(0.88f));
+        Face(plot.detail, {0, y, -0.01f}, {width, 0.04f}, house.wall.Shaded(0.88f));
     }
     Ledge(plot.body, kUp * (height - 0.1f), {width, 0.18f, 0.12f}, kTrim);
     FitDoor(plot, house.paint);
@@ -59,7 +59,7 @@ void AddQuoins(const Plot& plot, const TownHouse& house, float width) {
 }
 
 void BuildStreetWall(const Plot& plot, const TownHouse& house, float width) {
-    Face(plot.body, Vec3(0), {width, WallHeight(house)}, house.wall.Shaded(0.94f), house.wall.Shaded(1.03f));
+    Face(plot.body, Vec3(0), {width, WallHeight(house)}, house.wall);
     FitUpperFloors(plot, house, width);
     if (house.onCorner) AddQuoins(plot, house, width);
     if (house.shop) {
@@ -82,7 +82,7 @@ void BuildInnerWall(const Plot& plot, const TownHouse& house, float width) {
 /// Half of a show gable's outline, from the eaves to the top, in shares of the half width and of the rise.
 constexpr Vec2 kSteppedGable[] = {{1, 0},        {1, 0.34f},     {0.75f, 0.34f}, {0.75f, 0.6f}, {0.5f, 0.6f},
                                   {0.5f, 0.86f}, {0.24f, 0.86f}, {0.24f, 1.14f}, {0, 1.14f}};
-constexpr Vec2 kBellGable[] = {{1, 0},         {1, 0.24f},     {0.76f, 0.36f}, {0.56f, 0.58f},
+constexpr Vec2 kBellGable[] = {{1, 0},         {1, 0.24f},    {0.76f, 0.36f}, {0.56f, 0.58f},
                                {0.47f, 0.92f}, {0.3f, 1.12f}, {0, 1.2f}};
 
 void RaiseShowGable(const Plot& plot, const TownHouse& house, std::span<const Vec2> shape, float rise) {

@@ -8,7 +8,7 @@ namespace {
 
 using Quarter = TownPlan::Quarter;
 
-constexpr float kMargin = 130;  // Metres of sea and fields, so that the minimap never shows the picture's edge.
+constexpr float kMargin = 130;   // Metres of sea and fields, so that the minimap never shows the picture's edge.
 constexpr float kPixels = 1280;  // Along the longer side.
 
 // The roads are dark, so that a bright route and markers stand out on them.
@@ -24,7 +24,8 @@ public:
           painter_(RoundToInt(area.Size().x * scale_), RoundToInt(area.Size().y * scale_), kFields) {}
 
     void Fill(const Rect& rect, float radius, Color color) {
-        painter_.RoundedRect({Pixel({rect.min.x, rect.max.y}), Pixel({rect.max.x, rect.min.y})}, radius * scale_, color);
+        painter_.RoundedRect({Pixel({rect.min.x, rect.max.y}), Pixel({rect.max.x, rect.min.y})}, radius * scale_,
+                             color);
     }
     void Disc(Vec2 center, float radius, Color color) { painter_.Disc(Pixel(center), radius * scale_, color); }
     void Line(Vec2 from, Vec2 to, float width, Color color) {
@@ -59,7 +60,8 @@ void PaintGardens(MapPainter& map, const Rect& inner) {
 void PaintPark(MapPainter& map, const ParkLayout& park) {
     map.Fill(park.lawn, 1.5f, Town::kGrass.Shaded(0.95f));
     map.Loop(park.Walk(), ParkLayout::kPathWidth, kPaths);
-    for (const Side& side : SidesOf(park.lawn)) map.Line(side.middle, park.PathEnd(side), ParkLayout::kPathWidth, kPaths);
+    for (const Side& side : SidesOf(park.lawn))
+        map.Line(side.middle, park.PathEnd(side), ParkLayout::kPathWidth, kPaths);
     const float radius = std::min(park.pondRadii.x, park.pondRadii.y);
     map.Fill({park.center - park.pondRadii, park.center + park.pondRadii}, radius, kWater);
 }
@@ -80,7 +82,7 @@ void PaintBlock(MapPainter& map, const TownPlan::Block& block) {
         case Quarter::Terraces:
             return PaintRows(map, block.Inner(), Color::Hex(0xD9A0A8));
         case Quarter::Harbour:
-            return PaintRows(map, block.Inner(), Color::Hex(0x9DB4D6));
+            return PaintRows(map, block.Inner(), Color::Hex(0xB9A9D9));
         case Quarter::Gardens:
             return PaintGardens(map, block.Inner());
         case Quarter::Park:

@@ -1,8 +1,10 @@
 #include "scenes/town/Boats.h"
 #include "scenes/town/Districts.h"
 #include "scenes/town/Furniture.h"
+#include "scenes/town/Joinery.h"
 #include "scenes/town/Landmarks.h"
 #include "scenes/town/Plants.h"
+#include "scenes/town/Roofs.h"
 
 namespace courier::Town {
 namespace {
@@ -18,7 +20,8 @@ void BuildQuay(Scenery& scenery, Vec2 from, Vec2 to) {
     const float bay = length / bays.size();
     for (float along : bays) {
         const Plot plot = scenery.At((from + to) / 2.0f + direction * along, yaw);
-        Face(plot.body, {0, kSeaLevel - 0.5f, -0.3f}, {bay + 0.6f, 0.5f - kSeaLevel}, kStone.Shaded(0.6f), kStone);
+        Face(plot.body, {0, kSeaLevel - 0.5f, -0.3f}, {bay + 0.6f, 0.5f - kSeaLevel}, kStone);
+        Face(plot.body, {0, kSeaLevel, -0.33f}, {bay + 0.6f, 0.35f}, kStone.MixedWith(kHedge, 0.5f).Shaded(0.7f));
         plot.body.Box({0, 0.04f, -0.1f}, {bay + 0.4f, 0.16f, 0.6f}, kKerb);
         PlaceRailing(plot.At({0, 0, -0.1f}), bay, kWhite);
         Stack(plot.body, {bay / 2, 0, -0.1f}, {0.4f, 1.25f, 0.4f}, kKerb);
@@ -46,6 +49,30 @@ void LayBoards(const Plot& plot, Vec2 size) {
     plot.distant.Floor({-size / 2.0f, size / 2.0f}, 0, kBoards);
 }
 
+/// A striped hut with its door towards the sea.
+void BuildBeachHut(const Plot& plot, Color paint) {
+    constexpr Vec2 kSize{2.2f, 2.2f};
+    constexpr float kHeight = 2.4f;
+    for (const Side& side : SidesOf({-kSize / 2.0f, kSize / 2.0f})) {
+        const Plot wall = plot.At(AtHeight(side.middle), side.Yaw());
+        Face(wall.body, Vec3(0), {side.length, kHeight}, paint);
+        for (float x : Spread(side.length, 4)) Face(wall.body, {x, 0, -0.02f}, {0.26f, kHeight}, kTrim);
+    }
+    Face(plot.body, {0, 0, -kSize.y / 2 - 0.04f}, {0.9f, 2}, paint.Shaded(0.8f));
+    FitRoundWindow(plot.At({0, 1.35f, -kSize.y / 2 - 0.04f}), 0.17f);
+    plot.body.Box(kUp * kHeight, AtHeight(kSize + Vec2(0.6f, 0.06f), 0.1f), kTrim);
+    RaiseGableRoof(plot.At(kUp * (kHeight + 0.05f), 90), kSize, 1, paint.Shaded(0.85f), paint);
+}
+
+void BuildBeachHuts(const Plot& plot) {
+    constexpr float kLength = 8.6f;
+    size_t turn = plot.random.Int(0, 3);
+    for (float x : Spread(kLength + 0.6f, 3)) {
+        BuildBeachHut(plot.At({x, 0, 0}), Palette::kAccents[turn++ % Palette::kAccents.size()]);
+    }
+    plot.Solid(Vec3(0), {kLength, 3.4f, 2.4f}, Layers::kWall);
+}
+
 /// From the water inland: a boardwalk, and then palms and seats on paving that reaches the road's pavement.
 void LayPromenade(Scenery& scenery) {
     constexpr float kBoardwalk = 5.5f, kBay = 12;
@@ -60,12 +87,19 @@ void LayPromenade(Scenery& scenery) {
         Pave(plot, {{-half, kBoardwalk}, {half, depth}}, 1.8f, kGravel.MixedWith(kKerb, 0.5f));
         if (std::abs(edge.x - plan.pier.Center().x) < kBay * 0.75f) continue;  // The way to the pier stays open.
 
+        if (i % 6 == 0) {
+            BuildBeachHuts(plot.At({0, 0, depth - 2}));
+            continue;
+        }
         PlantSolidTree(plot.At({0, 0, depth - 0.8f}, 0, 1.15f), Tree::Palm);
         Patch(plot.detail, Oval({0, depth - 0.8f}, Vec2(0.7f), 8), 0.016f, kSoil);
         const Plot seat = plot.At({0, 0, kBoardwalk + 0.9f});
-        if (i % 3 == 0) PlaceLamp(seat);
-        if (i % 3 == 1) PlaceBench(seat);
-        if (i % 3 == 2) PlaceParasolTable(seat, plot.random.Pick(Palette::kAccents));
+        if (i % 2 == 0) {
+            for (float x : {-3.0f, 3.0f}) PlaceParasolTable(seat.At({x, 0, 0.4f}), plot.random.Pick(Palette::kAccents));
+        } else {
+            PlaceLamp(seat);
+            for (float x : {-3.2f, 3.2f}) PlaceBench(seat.At({x, 0, 0}));
+        }
     }
 }
 
@@ -73,7 +107,7 @@ void BuildPier(Scenery& scenery) {
     const Rect &pier = scenery.plan.pier, &head = scenery.plan.pierHead;
     LayBoards(scenery.At(pier.Center(), 90), {pier.Size().y, pier.Size().x});
     Pave(scenery.At(head.Center()), {-head.Size() / 2.0f, head.Size() / 2.0f}, 2, kStone);
-    BuildLighthouse(scenery.Backdrop(AtHeight(head.Center(), kDeck), 180));
+    BuildLighthouse(scenery.At(head.Center(), 180));
     for (float z : Spread(pier.Size().y, 3)) {
         const Plot plot = scenery.At(pier.Center() + Vec2(0, z));
         const float edge = pier.Size().x / 2 - 0.2f;
@@ -90,16 +124,19 @@ void BuildPier(Scenery& scenery) {
 
 /// Turquoise by the quay and blue further out, flecked with ripples.
 void FillSea(Scenery& scenery) {
-    constexpr float kShelf = 45, kStrip = 80;
+    constexpr float kBand = 4, kStrip = 80;
+    constexpr int kBands = 14;
     const Rect& land = scenery.plan.land;
     const float width = land.Size().x + 2 * kSeaReach;
     const std::vector<float> strips = SpreadEvery(width, kStrip);
     const float half = width / strips.size() / 2;
     for (float x : strips) {
         const Plot plot = scenery.Backdrop({land.Center().x + x, kSeaLevel, land.min.y}, 180);
-        Fade(plot.body, {-half, 0, -1}, {-half, 0, kShelf}, {half, 0, kShelf}, {half, 0, -1}, kShallows, kDeepWater);
-        plot.body.Floor({{-half, kShelf}, {half, kSeaReach}}, 0, kDeepWater);
-        for (int i = 0; i < 90; ++i) {
+        for (int band = 0; band <= kBands; ++band) {
+            const Rect water{{-half, band * kBand - 1}, {half, band == kBands ? kSeaReach : (band + 1) * kBand - 1}};
+            plot.body.Floor(water, 0, kShallows.MixedWith(kDeepWater, float(band) / kBands));
+        }
+        for (int i = 0; i < 130; ++i) {
             const Vec2 at{plot.random.Range(-half, half), plot.random.Range(2, 130)};
             const float size = plot.random.Range(0.6f, 1.6f) * (1 + at.y / 70);
             Patch(plot.body, Oval(at, {size, size * 0.14f}, 4), 0.04f, kShallows.MixedWith(kWhite, 0.55f));
@@ -108,7 +145,8 @@ void FillSea(Scenery& scenery) {
 }
 
 void MoorBoats(Scenery& scenery) {
-    constexpr std::array kBoats{FloatSailingBoat, FloatFishingBoat, FloatSailingBoat, FloatRowingBoat, FloatFishingBoat};
+    constexpr std::array kBoats{FloatSailingBoat, FloatFishingBoat, FloatSailingBoat, FloatRowingBoat,
+                                FloatFishingBoat};
     const TownPlan& plan = scenery.plan;
     Random& random = scenery.random;
     size_t turn = 0;
