@@ -35,6 +35,8 @@ constexpr float kGap = 16;
 constexpr float kButtonHeight = Style::kTouchTarget;
 constexpr Vec2 kHalfButton{(kBodyWidth - kGap) / 2, kButtonHeight};
 constexpr int kStars = 5;
+/// For a card that opens while the message line has something to say.
+constexpr Vec2 kBelowMessage{0, -84};
 
 /// For a button whose controller replaces its click listeners, the sound among them.
 Button& ClickOnPress(Button& button) {
@@ -79,12 +81,11 @@ void AddSettingsPanel(GameScene& scene, Node& canvas, const Links& links) {
              Style::kSmallSize, Style::kMutedText);
 }
 
-/// The game goes on behind it, and the card sits low to leave the message line in view.
 void AddFuelPanel(GameScene& scene, Node& canvas) {
     const Dialog dialog = AddDialog(canvas, {.title = "Out of fuel",
                                              .icon = "local_gas_station",
                                              .size = {kCardWidth, 456},
-                                             .offset = {0, -84},
+                                             .offset = kBelowMessage,
                                              .accent = Palette::kRed});
     BikeFuelUI& fuel = scene.fuel;
     dialog.close->clicked.Add(fuel, &BikeFuelUI::HideEmptyPanel);
@@ -167,14 +168,17 @@ Animator& AddReviewAnimator(const Dialog& dialog, const ReviewPanelController& r
     animator.AddTween(review.panelOutStateName, 3, 0, review.panelOutDuration);
     animator.apply = [&group = dialog.root.Add<CanvasGroup>(), &card = *dialog.card.Get<UiRect>()](const Pose& pose) {
         group.alpha = Clamp01(pose[0]);
-        card.position.y = (group.alpha - 1) * kRise;
+        card.position.y = kBelowMessage.y + (group.alpha - 1) * kRise;
     };
     return animator;
 }
 
 void AddReviewPanel(GameScene& scene, Node& canvas, const Links& links) {
-    const Dialog dialog = AddDialog(
-        canvas, {.title = "Enjoying Courier?", .icon = "favorite", .size = {kCardWidth, 452}, .accent = Palette::kRed});
+    const Dialog dialog = AddDialog(canvas, {.title = "Enjoying Courier?",
+                                             .icon = "favorite",
+                                             .size = {kCardWidth, 452},
+                                             .offset = kBelowMessage,
+                                             .accent = Palette::kRed});
     auto& review = scene.world.CreateNode("Review prompt").Add<ReviewPanelController>();
     review.reviewPanel = dialog.root;
     review.storeUrl = links.store;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/delivery/BikePhoneRig.h"
+#include "game/delivery/OrderAlertHUD.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIVirtualJoystick.h"
@@ -69,9 +70,10 @@ HintPointer& AddPointer(Node& canvas, const Wording& wording, Vec2 side, std::fu
     pointer.side = side;
     pointer.shown = AddGroup(pointer.GetNode(), "Pointer").GetNode();
     pointer.spot = AddGroup(*pointer.shown, "Control", {.size = Vec2(1)});
-    AddPanel(pointer.spot->GetNode(), Spot::Filling(Vec2(-6)), Palette::kGo, Style::kPill).ringWidth = 5;
-    pointer.ripple = AddPanel(pointer.spot->GetNode(), {}, Palette::kGo, Style::kPill);
-    pointer.ripple->ringWidth = 5;
+    for (Ref<Image>& ripple : pointer.ripples) {
+        ripple = AddPanel(pointer.spot->GetNode(), {}, Palette::kGo, Style::kPill);
+        ripple->ringWidth = 5;
+    }
     pointer.bubble = AddBubble(*pointer.shown, wording);
     pointer.tail = AddPanel(pointer.bubble->GetNode(), {.size = Vec2(20)}, kPaper, 3).GetRect();
     pointer.tail->GetNode().SetLocalRotation(Euler(0, 0, 45));
@@ -128,8 +130,8 @@ Node& AddAcceptHint(Node& canvas, Ref<GameManager> game) {
     return AddPointer(canvas, {"Accept the order", TapOr(Key::Return)}, kToTheRight, acceptButton).GetNode();
 }
 
-void AddCoach(Node& canvas) {
-    constexpr Vec2 kSize{470, 84};
+TutorialCoach& AddCoach(Node& canvas) {
+    constexpr Vec2 kSize{430, 84};
     constexpr float kTextLeft = 86, kTextWidth = kSize.x - kTextLeft - 12;
     auto& coach = canvas.Add<TutorialCoach>();
     coach.hints = canvas.Add<CanvasGroup>();
@@ -141,13 +143,14 @@ void AddCoach(Node& canvas) {
                           Palette::kPanel, Anchor::kLeft);
     coach.how = AddLabel(*coach.card, "", {Anchor::kLeft, {kTextLeft, -17}, {kTextWidth, 30}}, kHowSize, kPencil,
                          Anchor::kLeft);
+    return coach;
 }
 
 }  // namespace
 
 void BuildTutorial(GameScene& scene) {
     Node& canvas = AddCanvas(scene.world, "Hints", CanvasOrder::kHints);
-    AddCoach(canvas);
+    TutorialCoach& coach = AddCoach(canvas);
 
     FirstTimeTutorial& tutorial = scene.tutorial;
     const GameScene::Controls& controls = scene.controls;
@@ -158,7 +161,11 @@ void BuildTutorial(GameScene& scene) {
     tutorial.promptforPhone = AddAcceptHint(canvas, scene.game);
     tutorial.cameraToggleHintParent = PointAt(canvas, controls.view, kBelow, {"Change the view", TapOr(Key::V)});
     tutorial.unequipHintParent = PointAt(canvas, controls.dismount, kToTheLeft, {"Stop and get off", TapOr(Key::F)});
-    tutorial.pickupInteractHintParent = PointAt(canvas, controls.interact, kToTheLeft, {"Right here!", TapOr(Key::E)});
+    tutorial.pickupInteractHintParent =
+        PointAt(canvas, controls.interact, kToTheLeft, {"Take Order From Box", TapOr(Key::E)});
+    // That wording is only the longest: the hint repeats whatever the button offers.
+    coach.interactGoal = tutorial.pickupInteractHintParent->GetInChildren<Text>(Inactive::Include);
+    coach.interactLabel = scene.hud.orderInteractButtonText;
 }
 
 }  // namespace courier

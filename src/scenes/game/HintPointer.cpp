@@ -7,8 +7,8 @@ namespace courier {
 
 namespace {
 
-constexpr double kBeatSeconds = 1.1;
-constexpr float kRippleReach = 30;
+constexpr double kBeatSeconds = 0.9;
+constexpr float kRippleReach = 26;
 constexpr float kBubbleGap = 34, kBob = 6, kScreenMargin = 12;
 
 }  // namespace
@@ -25,8 +25,11 @@ void HintPointer::OnLateFrame() {
     spot->MovePivotTo(bounds.Center());
 
     const float phase = float(std::fmod(GetClock().RealTime() / kBeatSeconds, 1));
-    ripple->GetRect().Stretch(Vec2(-kRippleReach * phase));
-    ripple->color.a = 1 - phase;
+    for (size_t i = 0; i < ripples.size(); ++i) {
+        const float age = (phase + float(i)) / float(ripples.size());
+        ripples[i]->GetRect().Stretch(Vec2(-kRippleReach * age));
+        ripples[i]->color.a = 1 - age * age;
+    }
     PlaceBubble(bounds, canvas.LocalRect(), phase);
 }
 

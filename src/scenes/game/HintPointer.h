@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -9,7 +10,7 @@ namespace courier {
 class Image;
 class UiRect;
 
-/// Keeps a rippling ring on a control and a bobbing speech bubble beside it, wherever the control goes. Both are
+/// Keeps rippling rings on a control and a bobbing speech bubble beside it, wherever the control goes. Both are
 /// hidden while the control is. Its node's rectangle fills the canvas.
 class HintPointer : public Component {
 public:
@@ -18,7 +19,7 @@ public:
 
     Ref<Node> shown;   ///< Holds the rest.
     Ref<UiRect> spot;  ///< Laid over the control.
-    Ref<Image> ripple;
+    std::array<Ref<Image>, 2> ripples;
     Ref<UiRect> bubble, tail;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/bike/BikeFuelSystem.h"
 #include "game/bike/SimpleBikeController.h"
 #include "game/delivery/BikePhoneRig.h"
@@ -18,24 +19,30 @@ using Advice = TutorialCoach::Advice;
 using Tutorial = FirstTimeTutorial;
 
 constexpr Advice kFindBike{"directions_walk", "Walk to your bike", "Follow the green arrows"};
-constexpr Advice kGetOn{"motorcycle", "Get on your bike", "Tap the ride button or press F"};
+constexpr Advice kGetOn{"motorcycle", "Get on your bike", "Tap Ride or press F"};
 constexpr Advice kStopForPhone{"pan_tool", "Stop to use the phone", "Hold the brake or Space"};
 constexpr Advice kWaitForOrder{"hourglass_empty", "Wait for an order", "The phone will ring in a moment"};
-constexpr Advice kAnswerPhone{"notifications_active", "An order has come in!", "Tap the phone button or press Tab"};
+constexpr Advice kAnswerPhone{"notifications_active", "An order has come in!", "Tap the phone or press Tab"};
 constexpr Advice kAcceptOrder{"check_circle", "Accept the order", "Tap Accept or press Enter"};
-constexpr Advice kLowerPhone{"smartphone", "Put the phone away", "Tap the phone button or press Tab"};
+constexpr Advice kLowerPhone{"smartphone", "Put the phone away", "Tap the phone or press Tab"};
 constexpr Advice kRideToVendor{"store", "Ride to the pickup point", "Use the arrow buttons or W A S D"};
 constexpr Advice kRideToCustomer{"home", "Ride to the customer", "Follow the route on the map"};
 constexpr Advice kBrake{"pan_tool", "You're there: stop", "Hold the brake or Space"};
-constexpr Advice kGetOff{"directions_walk", "Get off the bike", "Tap the walk button or press F"};
+constexpr Advice kGetOff{"directions_walk", "Get off the bike", "Tap Get off or press F"};
 constexpr Advice kMeetVendor{"store", "Collect the order", "Walk up to the vendor"};
-constexpr Advice kStoreParcel{"archive", "Put the order in the box", "At your bike, aim the dot at its box"};
-constexpr Advice kFetchParcel{"unarchive", "Take the order from the box", "Drag to aim the dot at the box"};
+constexpr Advice kStoreParcel{"archive", "Put it in your bike's box", "Go there, aim the dot at the box"};
+constexpr Advice kFetchParcel{"unarchive", "Take the order out", "Drag to aim the dot at the box"};
 constexpr Advice kMeetCustomer{"home", "Hand the order over", "Walk up to the customer"};
-constexpr Advice kRefuel{"local_gas_station", "Your tank is empty", "Tap the throttle or press W to refuel"};
+constexpr Advice kRefuel{"local_gas_station", "Your tank is empty", "Throttle or W opens refuelling"};
 
 /// Metres from a vendor or a customer within which the ride is over.
 constexpr float kArrivalDistance = 12;
+/// How far right the card moves to clear the raised phone, into the room that the pedals leave.
+constexpr float kBesidePhone = 416;
+
+bool IsShown(const Node* node) {
+    return node && node->IsActive();
+}
 
 bool IsPhoneUp(const GameManager& game) {
     const BikePhoneRig* phone = game.CurrentBikePhoneRig();
@@ -73,8 +80,8 @@ const Advice* AdviseIdleRider(const Tutorial& tutorial, const GameManager& game,
 
 const Advice* AdviseRider(const Tutorial& tutorial, const GameManager& game, const OrderPhoneManager& orders) {
     if (IsPhoneUp(game)) return &kLowerPhone;
-    const bool mayGetOff = tutorial.unequipInBikeCnavas && tutorial.unequipInBikeCnavas->IsActive();
-    if (mayGetOff && HasBikeArrived(game, orders)) return IsMoving(game) ? &kBrake : &kGetOff;
+    if (IsShown(tutorial.unequipInBikeCnavas) && HasBikeArrived(game, orders))
+        return IsMoving(game) ? &kBrake : &kGetOff;
     if (IsStranded(game)) return &kRefuel;
     return orders.IsParcelInBox() ? &kRideToCustomer : &kRideToVendor;
 }
@@ -86,13 +93,12 @@ const Advice* Advise(const Tutorial& tutorial, const GameManager& game, const Or
 }
 
 /// Whether a hint on the control itself says the same already.
-bool IsPointedOut(const Advice* advice, const Tutorial& tutorial) {
-    const Node* hint = advice == &kGetOn         ? tutorial.equipBikeHintParent.Get()
-                       : advice == &kGetOff      ? tutorial.unequipHintParent.Get()
-                       : advice == &kAnswerPhone ? tutorial.phoneButtonHintParent.Get()
-                       : advice == &kAcceptOrder ? tutorial.promptforPhone.Get()
-                                                 : nullptr;
-    return hint && hint->IsActive();
+bool IsPointedOut(const Advice* advice, const Tutorial& tutorial, bool offersInteraction) {
+    if (advice == &kGetOn) return IsShown(tutorial.equipBikeHintParent);
+    if (advice == &kGetOff) return IsShown(tutorial.unequipHintParent);
+    if (advice == &kAnswerPhone) return IsShown(tutorial.phoneButtonHintParent);
+    if (advice == &kAcceptOrder) return IsShown(tutorial.promptforPhone);
+    return IsShown(tutorial.pickupInteractHintParent) && offersInteraction;
 }
 
 }  // namespace
@@ -108,7 +114,9 @@ void TutorialCoach::OnFrame() {
 
     hints->alpha = GetClock().TimeScale() > 0 ? 1 : 0;
     const Advice* advice = Advise(*tutorial, *game, *orders);
-    Show(IsPointedOut(advice, *tutorial) ? nullptr : advice);
+    card->Get<UiRect>()->position.x = IsPhoneUp(*game) ? kBesidePhone : 0;
+    interactGoal->text = interactLabel->text;
+    Show(IsPointedOut(advice, *tutorial, interactLabel->IsActiveAndEnabled()) ? nullptr : advice);
 }
 
 void TutorialCoach::Show(const Advice* advice) {

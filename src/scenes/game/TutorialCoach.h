@@ -22,6 +22,7 @@ public:
     Ref<Node> card;
     Ref<Icon> icon;
     Ref<Text> goal, how;
+    Ref<Text> interactLabel, interactGoal;  ///< The interact button's label, and its hint's copy of it.
 
 private:
     void OnFrame() override;

@@ -26,9 +26,9 @@ TEST_F(OnFootTest, ThirdPersonRunsAtAFullPushInTheCamerasDirection) {
     EXPECT_NEAR(SettledVelocity({0, 0.94f}).x, -2, 0.01f);
     EXPECT_NEAR(SettledVelocity({0, 0.95f}).x, -5.335f, 0.01f);
     EXPECT_NEAR(game->playerTPS->Yaw(), 270, 0.5f);
+    EXPECT_NEAR(glm::length(SettledVelocity({0, 0})), 0, 0.001f);
     Inputs().analogMovement = true;
     EXPECT_NEAR(SettledVelocity({0.5f, 0}).z, 1, 0.02f);
-    EXPECT_NEAR(glm::length(SettledVelocity({0, 0})), 0, 0.001f);
 }
 
 TEST_F(OnFootTest, FirstPersonRunsOnlyWithSprintAndTurnsOnlyByLooking) {
