@@ -36,9 +36,8 @@ constexpr float kUnlockZoneWidth = 24;
 /// Against the traffic, so that the figure vanishes behind a courier who rides on.
 constexpr Vec3 kWalkEnd{-15, 0, kFootway + 0.3f};
 
-constexpr float kLongestRunUp = 46, kShortestRunUp = 8;
-constexpr float kJunctionBerth = TownPlan::kCrossingReach + 5;
-constexpr float kStepsToBike = 4.5f;
+constexpr float kStepsToBike = 3.6f;
+constexpr float kMidPavement = 1.6f;  // Walking straight on from here passes within reach of the bike.
 
 constexpr uint64_t kLooksSeed = 12;  // The same people live here in every game.
 
@@ -99,26 +98,13 @@ Node& Furnish(OrderPointZone& zone, const FigureLook& look) {
     return BuildGlowRing(point, kRingCenter, kRingRadius);
 }
 
-/// On a road's centre line, and well away from both its ends.
-bool IsMidRoad(const TownPlan& town, Vec2 spot) {
-    return std::ranges::any_of(town.roads, [&](const auto& road) {
-        const Vec2 from = town.junctions[road.first], to = town.junctions[road.second];
-        const Vec2 berth = Normalized(to - from) * kJunctionBerth;
-        return Rect{from + berth, to - berth}.Grown(0.1f).Contains(spot);
-    });
-}
-
-/// A short, straight ride before the vendor. The player stands on the pavement behind the bike, and sees both.
-void AddSpawn(Node& point, const TownPlan& town, const TownPlan::Site& site) {
-    float runUp = kLongestRunUp;
-    while (runUp > kShortestRunUp && !IsMidRoad(town, site.RoadCenter() - site.Along() * runUp)) --runUp;
-
-    const Vec3 bike{-runUp, kRoadLevel, kGutter};
-    const Vec3 player{-runUp - kStepsToBike, 0, kFootway};
-    const float towardsBike = YawOf(bike - player), alongStreet = YawOf(kRight);
+/// The bike in the gutter and the player on the pavement behind it, both facing the vendor.
+void AddSpawn(Node& point, Vec2 start) {
+    const float along = point.InverseTransformPoint(AtHeight(start)).x;
+    const Quat withTraffic = LookRotation(kRight);
     auto& spawn = point.Add<OrderSpawnPoint>();
-    spawn.bikeSpawn = point.CreateChild("Bike Spawn", bike, Euler(0, alongStreet, 0));
-    spawn.playerSpawn = point.CreateChild("Player Spawn", player, Euler(0, Lerp(towardsBike, alongStreet, 0.4f), 0));
+    spawn.bikeSpawn = point.CreateChild("Bike Spawn", {along, kRoadLevel, kGutter}, withTraffic);
+    spawn.playerSpawn = point.CreateChild("Player Spawn", {along - kStepsToBike, 0, kMidPavement}, withTraffic);
 }
 
 void GiveSounds(OrderPhoneManager& orders, const Sounds& sounds) {
@@ -142,7 +128,7 @@ void BuildOrders(GameScene& scene) {
         Node& point = AddPoint(scene.world, vendor.name, vendor.site);
         auto& zone = point.Add<PickUp>();
         zone.pickupVfx = Furnish(zone, VendorLook(vendor.color, looks));
-        AddSpawn(point, scene.town, vendor.site);
+        AddSpawn(point, vendor.start);
         scene.routes.pickupPoints.emplace_back(point);
     }
     for (const TownPlan::Site& door : scene.town.customers) {

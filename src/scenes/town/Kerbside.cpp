@@ -12,7 +12,11 @@ constexpr float kCornerBerth = 2.5f;                               // Riders cut
 
 bool IsFree(const TownPlan& plan, Vec2 point) {
     constexpr float kReach = TownPlan::kSiteClearance + 1.3f;
-    return !plan.VendorNear(point, kReach) && !plan.HasCustomerNear(point, kReach);
+    // A start is seen from behind, by a camera that needs room too.
+    const bool hidesStart = std::ranges::any_of(plan.vendors, [&](const TownPlan::Vendor& vendor) {
+        return glm::distance(vendor.start - vendor.site.Along() * 2.5f, point) < TownPlan::kSiteClearance;
+    });
+    return !hidesStart && !plan.VendorNear(point, kReach) && !plan.HasCustomerNear(point, kReach);
 }
 
 /// The street or avenue that runs along one side of a block.

@@ -15,6 +15,7 @@ using Quarter = TownPlan::Quarter;
 
 constexpr float kShortestRoad = 45;   // Room for a queue of cars between two crossings.
 constexpr float kJunctionBerth = 20;  // A bike parked at a door stays out of the way of turning cars.
+constexpr float kLongestRunUp = 46;
 constexpr float kPromenadeWidth = 15;
 constexpr Vec2 kPierSize{8, 36};
 constexpr float kPierHeadSize = 20;
@@ -205,8 +206,25 @@ private:
 
     TownPlan::Vendor ReadVendor(const DataValue& item) const {
         if (BlockOf(item).quarter != Quarter::Shops) item["block"].Fail("a vendor needs a block of shops (S)");
-        return {item["name"].AsString(), item["food"].AsString(), item["emoji"].AsString(), item["color"].AsColor(),
-                ReadSite(item)};
+        const TownPlan::Site site = ReadSite(item);
+        return {
+            item["name"].AsString(), item["food"].AsString(), item["emoji"].AsString(), item["color"].AsColor(), site,
+            StartBefore(site)};
+    }
+
+    Vec2 StartBefore(const TownPlan::Site& site) const {
+        float runUp = kLongestRunUp;
+        while (runUp > 0 && !IsMidRoad(site.RoadCenter() - site.Along() * runUp)) --runUp;
+        return site.position - site.Along() * runUp;
+    }
+
+    /// On a road's centre line, and clear of the crossings at its ends.
+    bool IsMidRoad(Vec2 point) const {
+        return std::ranges::any_of(plan.roads, [&](const auto& road) {
+            const Vec2 from = plan.junctions[road.first], to = plan.junctions[road.second];
+            const Vec2 berth = Normalized(to - from) * (TownPlan::kCrossingReach + 5);
+            return Rect{from + berth, to - berth}.Grown(0.1f).Contains(point);
+        });
     }
 
     const TownPlan::Block& BlockOf(const DataValue& item) const {

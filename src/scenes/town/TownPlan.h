@@ -56,6 +56,7 @@ struct TownPlan {
         std::string name, food, emoji;
         Color color;
         Site site;
+        Vec2 start{0};  ///< Where a courier sets out: a short, straight ride before the door, on a bare pavement.
     };
 
     std::vector<Street> avenues;  ///< Running north, from the west; `at` is x.
