@@ -11,7 +11,6 @@
 #include "game/ads/NativeAd.h"
 #include "game/ads/RectangleBannerAd.h"
 #include "game/ads/RewardeddAd.h"
-#include "platform/Installation.h"
 #include "platform/ads/house/HouseAdProvider.h"
 #include "scenes/startup/Notice.h"
 #include "scenes/town/TownPlan.h"
@@ -33,8 +32,7 @@ std::string SloganFor(const std::string& food) {
     return found == kSlogans.end() ? "Fresh to your door" : found->second;
 }
 
-std::vector<Campaign> TownCampaigns() {
-    const TownPlan town = LoadTownPlan(DataFile("town.json"));
+std::vector<Campaign> CampaignsOf(const TownPlan& town) {
     std::vector<Campaign> campaigns;
     for (const TownPlan::Vendor& vendor : town.vendors) {
         campaigns.push_back({vendor.name, vendor.food, SloganFor(vendor.food), vendor.emoji, vendor.color});
@@ -88,8 +86,9 @@ void AddPreloads(Node& layer, AdManager& ads, AllAdsController& policy) {
 
 }  // namespace
 
-void BuildAdLayer(World& world) {
-    if (!world.Find<AdProvider>()) world.Provide<AdProvider>(std::make_shared<HouseAdProvider>(world, TownCampaigns()));
+void BuildAdLayer(World& world, const TownPlan& town) {
+    if (!world.Find<AdProvider>())
+        world.Provide<AdProvider>(std::make_shared<HouseAdProvider>(world, CampaignsOf(town)));
 
     Node& layer = world.CreateNode("Ad layer");
     auto& ads = layer.Add<AdManager>();

@@ -17,6 +17,7 @@
 #include "scenes/startup/ProbeSettings.h"
 #include "scenes/startup/TitleScreen.h"
 #include "scenes/startup/TitleStreet.h"
+#include "scenes/town/TownPlan.h"
 
 namespace courier {
 namespace {
@@ -78,14 +79,15 @@ void AddSound(World& world) {
 
 void BuildStartupScene(World& world) {
     const Links links = LoadLinks();
+    const TownPlan town = LoadTownPlan(DataFile("town.json"));
     AddRemoteValues(world);
     LoadProbeSettings(world.CreateNode("Connection").Add<ConnectionDetector>());
-    BuildAdLayer(world);
+    BuildAdLayer(world, town);
     AddAnalytics(world, links);
     AddSound(world);
     world.CreateNode("Device tuning").Add<DevicePerformanceOptimizer>();
     world.CreateNode("Statistics").Add<RuntimeStatsOverlay>().showOverlay = false;
-    BuildTitleStreet(world);
+    BuildTitleStreet(world, town);
     BuildTitleScreen(world, links);
 }
 

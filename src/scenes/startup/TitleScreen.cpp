@@ -38,7 +38,7 @@ void AddLogo(Node& column) {
 }
 
 void AddPrivacyPanel(Node& column, SplashScreen& splash, const Links& links) {
-    Node& card = AddCard(column, {Anchor::kBottom, {0, 0}, {kColumnWidth, 376}}).GetNode();
+    Node& card = AddCard(column, {Anchor::kBottom, {0, 0}, {kColumnWidth, 388}}).GetNode();
     card.Add<PopIn>();
     card.SetActive(false);
     splash.privacyPanel = card;
@@ -50,13 +50,16 @@ void AddPrivacyPanel(Node& column, SplashScreen& splash, const Links& links) {
              {Anchor::kTop, {0, -76}, {476, 92}}, Style::kSmallSize, Style::kMutedText, Anchor::kTopLeft);
 
     Button& read = AddButton(
-        card, {Anchor::kBottom, {0, 126}, {476, 68}},
+        card, {Anchor::kBottom, {0, 126}, {476, Style::kTouchTarget}},
         {.name = "privacy_link", .icon = "open_in_new", .label = "Read the privacy policy", .color = Style::kInset});
     read.clicked.Add(splash, [&splash, url = links.privacyPage] { splash.OpenPrivacyPolicyURL(url); });
 
-    Button& decline = AddButton(
-        card, {Anchor::kBottomLeft, {32, 26}, {232, Style::kTouchTarget}},
-        {.name = "privacy_decline", .label = "Decline & quit", .color = Style::kNeutral, .keys = {Key::Backspace}});
+    Button& decline = AddButton(card, {Anchor::kBottomLeft, {32, 26}, {232, Style::kTouchTarget}},
+                                {.name = "privacy_decline",
+                                 .icon = "close",
+                                 .label = "Quit",
+                                 .color = Style::kNeutral,
+                                 .keys = {Key::Backspace}});
     decline.clicked.Add(splash, &SplashScreen::OnDeclinePrivacy);
 
     Button& accept = AddButton(

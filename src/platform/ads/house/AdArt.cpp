@@ -146,9 +146,9 @@ Button& AddButton(Node& parent, const Spot& spot, std::string controlName, Key k
     return button;
 }
 
-Button& AddCloseButton(Node& parent, const Spot& spot, std::string controlName) {
-    Button& button = AddButton(parent, spot, std::move(controlName), Key::Escape, kSlate);
-    AddSymbol(button.GetNode(), {.size = spot.size * 0.56f}, "close");
+Button& AddCloseButton(Node& parent, std::string controlName) {
+    Button& button = AddButton(parent, kCloseSpot, std::move(controlName), Key::Escape, kSlate);
+    AddSymbol(button.GetNode(), {.size = kCloseSpot.size * 0.5f}, "close");
     return button;
 }
 

@@ -17,6 +17,9 @@ inline constexpr Color kAmber = Color::Hex(0xF4A81D);
 inline constexpr Color kTeal = Color::Hex(0x2A9D8F);
 inline constexpr Color kSlate = Color::Hex(0x46506A);
 
+/// 9 % of the screen's height at 4:3, where the canvas is tallest.
+inline constexpr float kTouchTarget = 88;
+
 /// Where something sits in its parent: anchored and pivoted at the same point.
 struct Spot {
     Vec2 offset{0};
@@ -45,7 +48,9 @@ void AddAdMark(Node& parent, const Spot& spot);
 
 /// A blank button that dips when pressed and shows its key once the keyboard has been used.
 Button& AddButton(Node& parent, const Spot& spot, std::string controlName, Key key, Color color);
-Button& AddCloseButton(Node& parent, const Spot& spot, std::string controlName);
+/// In the top right corner of its parent.
+inline const Spot kCloseSpot{{-14, -14}, Vec2(kTouchTarget), {1, 1}};
+Button& AddCloseButton(Node& parent, std::string controlName);
 /// A dark card with a title in the middle of a dimmed screen.
 Node& AddDialog(Node& canvas, Vec2 size, std::string title);
 

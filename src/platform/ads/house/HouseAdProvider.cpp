@@ -64,11 +64,10 @@ void HouseAdProvider::OpenInspector(AdCompletion done) {
     inspector_ = house_.CreateCanvas("Ad inspector", AdHouse::kForms);
     Node& card = AdArt::AddDialog(*inspector_, {640, 440}, "Ad inspector");
     AdArt::AddText(card, {{0, -40}, {540, 300}}, Report(), 26).alignment = {0, 1};
-    AdArt::AddCloseButton(card, {{-20, -20}, Vec2(68), {1, 1}}, "close")
-        .clicked.Add(*this, [this, done = std::move(done)] {
-            inspector_->Destroy();
-            house_.AnswerOnMain(done, AdOutcome());
-        });
+    AdArt::AddCloseButton(card, "close").clicked.Add(*this, [this, done = std::move(done)] {
+        inspector_->Destroy();
+        house_.AnswerOnMain(done, AdOutcome());
+    });
 }
 
 std::string HouseAdProvider::Report() const {

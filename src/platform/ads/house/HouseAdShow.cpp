@@ -11,8 +11,7 @@ using namespace AdArt;
 
 const AdError kAlreadyShowing{1, "Another ad is on the screen"};
 const Vec2 kPlateCenter{-310, -10};
-const Spot kCloseSpot{{-28, -22}, Vec2(76), {1, 1}};
-const Spot kRewardSpot{{0, 36}, {460, 72}, {0.5f, 0}};
+const Spot kRewardSpot{{0, 36}, {460, kTouchTarget}, {0.5f, 0}};
 
 /// The small dishes that are strewn around the poster.
 struct Garnish {
@@ -76,7 +75,7 @@ void HouseAdShow::DrawWayOut() {
     countdownRing_->fill = Image::Fill::Radial;
     countdownText_ = AddText(*countdown_, {.size = kCloseSpot.size}, "", 32);
 
-    Button& close = AddCloseButton(GetNode(), kCloseSpot, "ad_close");
+    Button& close = AddCloseButton(GetNode(), "ad_close");
     close.clicked.Add(*this, &HouseAdShow::Close);
     closeButton_ = close.GetNode();
 }

@@ -23,7 +23,7 @@ constexpr Fact kFacts[] = {
 };
 
 void AddFacts(Node& card) {
-    float top = -108;
+    float top = -116;
     for (const Fact& fact : kFacts) {
         Node& badge = AddShape(card, {{48, top}, Vec2(56), {0, 1}}, kWhite.WithAlpha(0.08f), 28).GetNode();
         AddSymbol(badge, {.size = Vec2(32)}, fact.symbol, kAmber);
@@ -33,7 +33,7 @@ void AddFacts(Node& card) {
 }
 
 Button& AddAnswer(Node& card, float x, const char* control, Key key, Color color, const char* label) {
-    const Vec2 size(300, 76);
+    const Vec2 size(300, kTouchTarget);
     Button& button = AddButton(card, {{x, 36}, size, {0.5f, 0}}, control, key, color);
     AddText(button.GetNode(), {.size = size}, label, 28);
     return button;
@@ -92,19 +92,19 @@ void HouseConsent::OpenForm(AdCompletion done) {
 void HouseConsent::DrawForm() {
     const std::string answer = StoredText(kPurposeConsentsKey);
     form_ = house_.CreateCanvas("Consent form", AdHouse::kForms);
-    Node& card = AddDialog(*form_, {720, 520}, answer.empty() ? "Ads in Courier" : "Privacy options");
+    Node& card = AddDialog(*form_, {720, 540}, answer.empty() ? "Ads in Courier" : "Privacy options");
     AddFacts(card);
 
     const char* question = answer.empty()     ? "May ads be personalised for you?"
                            : answer[0] == '1' ? "Personalised ads are allowed. Keep allowing them?"
                                               : "Personalised ads are off. Allow them?";
-    AddText(card, {{0, 130}, {640, 44}, {0.5f, 0}}, question, 26);
+    AddText(card, {{0, 140}, {640, 44}, {0.5f, 0}}, question, 26);
     AddAnswer(card, -162, "consent_decline", Key::Backspace, kSlate, "Don't allow").clicked.Add(*this, [this] {
         Store(false);
     });
     AddAnswer(card, 162, "consent_accept", Key::Return, kTeal, "Allow").clicked.Add(*this, [this] { Store(true); });
     if (answer.empty()) return;
-    AddCloseButton(card, {{-20, -20}, Vec2(68), {1, 1}}, "close").clicked.Add(*this, &HouseConsent::CloseForm);
+    AddCloseButton(card, "close").clicked.Add(*this, &HouseConsent::CloseForm);
 }
 
 void HouseConsent::Store(bool consents) {
