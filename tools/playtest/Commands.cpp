@@ -8,6 +8,7 @@
 #include "platform/DataValue.h"
 #include "platform/Window.h"
 #include "platform/services/RemoteValues.h"
+#include "playtest/Bot.h"
 #include "playtest/StateReport.h"
 
 namespace courier {
@@ -64,6 +65,12 @@ void CameraCommand(Playtest& playtest, const Words& words) {
         {{{Number(words[0]), Number(words[1]), Number(words[2])}, Euler(Number(words[3]), Number(words[4]), 0)}});
 }
 
+void PlayCommand(Playtest& playtest, const Words& words) {
+    const auto goal = Bot::GoalNamed(words[0]);
+    if (!goal) throw Misuse{};
+    Bot::Play(playtest, *goal);
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -80,6 +87,7 @@ const Command kCommands[] = {
     {"app", "background|foreground", 1, 1,
      [](Playtest& p, const Words& w) { p.GetWorld().SetBackground(IsFirstOf(w[0], "background", "foreground")); }},
     {"shot", "FILE.png", 1, 99, [](Playtest& p, const Words& w) { SavePng(p.Draw().Capture(), Joined(w, w.size())); }},
+    {"play", "town|riding|offer|accepted|picked-up|stored|delivered", 1, 1, PlayCommand},
     {"camera", "X Y Z PITCH YAW | off", 1, 5, CameraCommand},
 };
 

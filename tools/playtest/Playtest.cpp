@@ -22,12 +22,18 @@ Playtest::~Playtest() {
 
 void Playtest::Wait(float seconds) {
     for (long left = std::max(1L, std::lround(seconds / kFrame)); left > 0 && !world_.HasQuit(); --left) {
+        const std::string scene = world_.SceneName();
         world_.Step(kFrame);
+        framesInScene_ = scene == world_.SceneName() ? framesInScene_ + 1 : 0;
     }
 }
 
 void Playtest::SetKey(Key key, bool down) {
-    world_.Use<Input>().FeedKey(key, down);
+    if (std::exchange(held_[size_t(key)], down) != down) world_.Use<Input>().FeedKey(key, down);
+}
+
+void Playtest::HoldOnly(const std::vector<Key>& keys) {
+    for (size_t key = 0; key < held_.size(); ++key) SetKey(Key(key), std::ranges::count(keys, Key(key)) > 0);
 }
 
 void Playtest::Press(Key key) {

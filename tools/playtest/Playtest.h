@@ -27,8 +27,11 @@ public:
     World& GetWorld() { return world_; }
     /// Runs that much real time, and at least one frame.
     void Wait(float seconds = 0);
+    int FramesInScene() const { return framesInScene_; }
 
     void SetKey(Key key, bool down);
+    /// Holds these keys, and lets go of all others.
+    void HoldOnly(const std::vector<Key>& keys);
     /// Holds the key for one frame.
     void Press(Key key);
     /// Where the control is, if a finger could use it now.
@@ -48,6 +51,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     World world_;
     Ref<Node> freeCamera_;
+    std::array<bool, size_t(Key::Count)> held_{};
+    int framesInScene_ = 0;
 };
 
 }  // namespace courier

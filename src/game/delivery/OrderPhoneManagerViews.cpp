@@ -63,6 +63,10 @@ BikePhoneRig* OrderPhoneManager::ActivePhoneRig() const {
 
 void OrderPhoneManager::SetDefaultBikePhoneRig(BikePhoneRig* rig) {
     defaultBikePhoneRig_ = rig;
+    // After a change of bike in mid-trip, the route and the box's arrow would stay with the one that has gone.
+    cachedMinimapStartPoint_ = nullptr;
+    if (IsDeliveringNow()) UpdateMinimapRouteForCurrentState();
+    UpdateBoxHintArrow();
 }
 
 void OrderPhoneManager::RefreshPhoneForCurrentState() {

@@ -48,6 +48,15 @@ private:
     float angle_ = 0;
 };
 
+/// A walker that wakes heads for its second waypoint from wherever it is, which could be through a house.
+/// This puts it back on its first stretch while it sleeps.
+class BackToStart : public Component {
+    void OnCreate() override { start_ = {GetNode().Position(), GetNode().Rotation()}; }
+    void OnDisable() override { GetNode().SetPose(start_.first, start_.second); }
+
+    std::pair<Vec3, Quat> start_;
+};
+
 void AddCar(World& world, int number, Random& random) {
     Node& node = world.CreateNode(fmt::format("Car {}", number));
     node.layer = Layers::kCar;
@@ -80,6 +89,7 @@ NPCWalker& AddWalker(Node& zone, const std::vector<Node*>& corners, int first, i
 
     const Vec3 from = walker.points[0]->Position(), to = walker.points[1]->Position();
     node.SetPose(Lerp(from, to, random.Range(0, 0.9f)), LookRotation(to - from));
+    node.Add<BackToStart>();
     AddTownspersonAnimator(node, BuildFigure(node, TownspersonLook(random)), walker.moveSpeed);
     return walker;
 }
