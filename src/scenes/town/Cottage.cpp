@@ -73,6 +73,7 @@ void BuildCottage(const Plot& plot, float width) {
         BuildWall(plot.At(AtHeight(side.middle), side.Yaw()), cottage, side.length, side.outward.y < 0);
     }
     BuildPorch(plot, cottage);
+    if (cottage.hasUpperFloor) FitRoundWindow(plot.At({0, kGroundFloor + 1.2f, 0}), 0.36f);
     const Plot top = plot.At({0, cottage.Height(), kCottageDepth / 2});
     RunCornice(top, cottage.size);
     RaiseRoof(top.At(kUp * kCorniceHeight), cottage);

@@ -8,7 +8,7 @@ namespace {
 using Quarter = TownPlan::Quarter;
 
 constexpr float kKerbsideInset = 0.8f - TownPlan::kPavementWidth;  // From a block's inner edge.
-constexpr float kCornerBerth = 2.5f;                               // Riders cut corners.
+constexpr float kEntranceBerth = 6;                                // To each side of the ways into a park or a square.
 
 bool IsFree(const TownPlan& plan, Vec2 point) {
     constexpr float kReach = TownPlan::kSiteClearance + 1.3f;
@@ -47,13 +47,15 @@ void PlaceSmallThing(const Plot& plot) {
     plot.random.Pick(kThings)(plot.At(Vec3(0), 180));
 }
 
-/// Mirrored about the middle: from each end a lamp, a tree and something small, and then the same again.
+/// Mirrored about the middle: from each end a lamp, a tree and something small, and then the same again. The corners
+/// stay bare, because riders cut them.
 void FurnishSide(Scenery& scenery, const Side& side, Quarter quarter) {
     const bool isBusy = quarter != Quarter::Gardens && quarter != Quarter::Park;
-    const std::vector<float> slots = SpreadEvery(side.length - 2 * kCornerBerth + 4, 6.5f);
+    const bool isOpen = quarter == Quarter::Park || quarter == Quarter::Square;
+    const std::vector<float> slots = SpreadEvery(side.length - 1, 6.5f);
     for (size_t i = 0; i < slots.size(); ++i) {
         const Vec2 point = side.Point(slots[i], kKerbsideInset);
-        if (!IsFree(scenery.plan, point)) continue;
+        if (!IsFree(scenery.plan, point) || (isOpen && std::abs(slots[i]) < kEntranceBerth)) continue;
         const Plot plot = scenery.At(point, side.Yaw());
         const size_t turn = std::min(i, slots.size() - 1 - i) % 3;
         if (turn == 0 && i > 0) {

@@ -25,6 +25,20 @@ void MowLawn(const Plot& plot, Vec2 size) {
     }
 }
 
+void RailOff(const Plot& plot, const std::vector<Vec2>& outline, Color color) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        PlaceRailing(plot.At(AtHeight((from + to) / 2.0f), YawTowards(from, to) + 90), glm::distance(from, to), color);
+    }
+}
+
+void GrowReeds(const Plot& plot) {
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 root = AtHeight(plot.random.InUnitDisc() * 0.7f), width = DirectionOfYaw(i * 50.0f) * 0.08f;
+        Leaf(plot.detail, root - width, root + width, root * 1.5f + kUp * plot.random.Range(1, 1.7f), Palette::kLeaves);
+    }
+}
+
 void FloatDuck(const Plot& plot) {
     Lump(plot.detail, kUp * 0.1f, {0.22f, 0.18f, 0.36f}, kWhite);
     Lump(plot.detail, {0, 0.38f, 0.22f}, Vec3(0.13f), kWhite);
@@ -43,6 +57,7 @@ void FillPond(const Plot& plot, const ParkLayout& park) {
         const Vec2 pad = Lerp(shore[i], deep[i], plot.random.Range(0.2f, 1));
         Patch(plot.body, Oval(pad, Vec2(plot.random.Range(0.3f, 0.55f)), 7), kWaterY + 0.02f, Palette::kLeaves);
         if (i % 3 == 0) Bud(plot.body, AtHeight(pad, 0.15f), 0.16f, kPetals[1]);
+        if (i % 7 < 2) GrowReeds(plot.At(AtHeight(Lerp(shore[i], deep[i], 0.3f))));
         if (i % 5 == 0) FloatDuck(plot.At(AtHeight(deep[i], kWaterY), i * 70.0f));
     }
     Patch(plot.body, deep, kWaterY, kShallows.MixedWith(kDeepWater, 0.4f));
@@ -52,6 +67,7 @@ void FillPond(const Plot& plot, const ParkLayout& park) {
     for (float side : {-1.0f, 1.0f}) {
         FloatRowingBoat(plot.At(AtHeight(park.pondRadii * Vec2(0.5f, -0.3f) * side, kWaterY), 50 + side * 70));
     }
+    RailOff(plot, park.Pond(-0.2f), kTrim);
     plot.SolidOutline(bank);
 }
 
@@ -59,18 +75,18 @@ void BuildBandstand(const Plot& plot) {
     constexpr float kRadius = kBandstandRadius, kFloor = 0.9f, kEaves = 4.3f;
     Turn(plot.body, Vec3(0), {{kRadius, 0}, {kRadius, kFloor - 0.15f}}, kBrick, 8);
     Turn(plot.body, kUp * kFloor, {{kRadius + 0.15f, -0.15f}, {kRadius + 0.15f, 0}, {0, 0}}, kTrim, 8);
-    const std::vector<Vec2> posts = Oval(Vec2(0), Vec2(kRadius - 0.3f), 8);
-    for (size_t i = 0; i < posts.size(); ++i) {
-        const Vec2 post = posts[i], next = posts[(i + 1) % posts.size()];
-        Bar(plot.body, AtHeight(post, kFloor), AtHeight(post, kEaves), 0.13f, kTrim, 6);
-        PlaceRailing(plot.At(AtHeight((post + next) / 2.0f, kFloor), YawTowards(post, next) + 90),
-                     glm::distance(post, next), kTrim);
-        HangBunting(plot, AtHeight(post, kEaves - 0.1f), AtHeight(next, kEaves - 0.1f));
-    }
     Turn(plot.body, kUp * kEaves, {{0, 0}, {kRadius + 0.5f, 0}, {kRadius + 0.5f, 0.3f}}, kTrim, 8);
     Turn(plot.body, kUp * kEaves, {{kRadius + 0.6f, 0.3f}, {2.6f, 1.3f}, {0.9f, 2.7f}, {0.15f, 3.9f}}, kCopper, 8);
     Lump(plot.body, kUp * (kEaves + 4.1f), Vec3(0.35f), kBrass);
-    plot.SolidOutline(Oval(Vec2(0), Vec2(kRadius + 0.1f), 8));
+
+    const Plot corners = plot.At(Vec3(0), 22.5f);  // From the middle of a side round to a corner.
+    const std::vector<Vec2> posts = Oval(Vec2(0), Vec2(kRadius - 0.3f), 8);
+    for (size_t i = 0; i < posts.size(); ++i) {
+        Bar(corners.body, AtHeight(posts[i], kFloor), AtHeight(posts[i], kEaves), 0.13f, kTrim, 6);
+        HangBunting(corners, AtHeight(posts[i], kEaves - 0.1f), AtHeight(posts[(i + 1) % posts.size()], kEaves - 0.1f));
+    }
+    RailOff(corners.At(kUp * kFloor), posts, kTrim);
+    corners.SolidOutline(Oval(Vec2(0), Vec2(kRadius + 0.1f), 8));
 }
 
 /// The plot lies at the park's edge, and the path runs in along +Z.

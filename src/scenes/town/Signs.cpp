@@ -19,7 +19,7 @@ constexpr Trade kTrades[] = {
     {"Top Hats", "🎩", "👒", 0x5C4B8A},        {"Spokes", "🚲", "🔧", 0x2A8C9D},
     {"Fresh Crop", "🍎", "🍐", 0x6A9A34},      {"Tick Tock", "⏰", "⌚", 0x8C4A3C},
     {"Good Sole", "👟", "👢", 0x3F7CB8},       {"Tea Garden", "🍵", "🧁", 0x3E8E7E, true},
-    {"High Notes", "🎸", "🎺", 0xA8403A},      {"Snip Snap", "💈", "💇", 0x30607F},
+    {"High Notes", "🎸", "🎺", 0xA8403A},      {"Snip Snap", "💈", "🧴", 0x30607F},
     {"Happy Paws", "🐶", "🐱", 0xC9772E},      {"Easel Street", "🎨", "🌈", 0x8E5AA0},
     {"Glad Rags", "👗", "👜", 0xCC5F8A},       {"Post Office", "📮", "📦", 0xC23B2E},
     {"The Bean", "☕", "🍪", 0x70492F, true},  {"Clear View", "👓", "🔭", 0x47789E},
@@ -30,6 +30,9 @@ constexpr Trade kTrades[] = {
     {"Good Sport", "⚽", "🏀", 0xD4602E},      {"Green Thumb", "🌵", "🌱", 0x3B7D4F},
     {"Knit Wits", "🧶", "🧦", 0xA85572},
 };
+
+// Only the vendors have warm windows.
+constexpr Color kKitchen = Color::Hex(0x8A5230), kShopInterior = Color::Hex(0x5A86B0);
 
 // Pixels. Every shop has a strip of board, badge and display; the gaps keep them apart when seen from afar.
 constexpr float kGap = 8;
@@ -48,7 +51,7 @@ public:
           size_(kPictureWidth, streetsTop_ + RowsFor(streets, kStreetsToARow) * kStreetStrip.y),
           painter_(int(size_.x), int(size_.y), kTrim) {}
 
-    Shop PaintShop(const Trade& trade, Color color) {
+    Shop PaintShop(const Trade& trade, Color color, Color interior) {
         const Vec2 corner = Vec2(shops_ % kShopsToARow, shops_ / kShopsToARow) * kShopStrip + kGap / 2;
         ++shops_;
         const Rect board = Boxed(corner, kBoard);
@@ -56,7 +59,7 @@ public:
         const Rect display = Boxed({badge.max.x + kGap, corner.y}, kDisplay);
         PaintPlate(board, trade.name, color);
         PaintBadge(badge, trade.emoji, color);
-        PaintDisplay(display, trade, color);
+        PaintDisplay(display, trade, interior.MixedWith(color, 0.15f));
         return {color, Part(board), Part(badge), Part(display), trade.hasTables};
     }
 
@@ -88,19 +91,19 @@ private:
     }
 
     /// Two shelves of goods behind glass.
-    void PaintDisplay(const Rect& box, const Trade& trade, Color color) {
+    void PaintDisplay(const Rect& box, const Trade& trade, Color interior) {
         constexpr float kGoods = 32, kShelfStep = 42;
-        painter_.RoundedRect(box.Grown(kGap / 2), 0, Color::Hex(0xE8D9BC).MixedWith(color, 0.22f).Shaded(0.88f));
+        painter_.RoundedRect(box.Grown(kGap / 2), 0, interior);
         for (int shelf = 0; shelf < 2; ++shelf) {
             const float y = box.max.y - 5 - shelf * kShelfStep;
-            painter_.RoundedRect({{box.min.x, y}, {box.max.x, y + 4}}, 0, kBark);
+            painter_.RoundedRect({{box.min.x, y}, {box.max.x, y + 4}}, 0, kWood);
             for (int i = 0; i < 3; ++i) {
                 const Rect goods = Boxed({box.min.x + 8 + i * (kGoods + 8), y - kGoods + 1}, Vec2(kGoods));
                 painter_.Emoji((i + shelf) % 2 == 0 ? trade.emoji : trade.otherEmoji, goods);
             }
         }
-        painter_.Line(box.min + Vec2(4, 52), box.min + Vec2(52, 4), 12, kWhite.WithAlpha(0.25f));
-        painter_.Line(box.min + Vec2(2, 76), box.min + Vec2(76, 2), 4, kWhite.WithAlpha(0.25f));
+        painter_.Line(box.min + Vec2(4, 52), box.min + Vec2(52, 4), 12, kWhite.WithAlpha(0.18f));
+        painter_.Line(box.min + Vec2(2, 76), box.min + Vec2(76, 2), 4, kWhite.WithAlpha(0.18f));
     }
 
     float streetsTop_;
@@ -114,9 +117,10 @@ private:
 Signs::Signs(const TownPlan& plan) {
     SignPainter painter(plan.vendors.size() + std::size(kTrades), plan.avenues.size() + plan.streets.size());
     for (const TownPlan::Vendor& vendor : plan.vendors) {
-        vendors_[vendor.name] = painter.PaintShop({vendor.name, vendor.emoji, vendor.emoji}, vendor.color);
+        vendors_[vendor.name] = painter.PaintShop({vendor.name, vendor.emoji, vendor.emoji}, vendor.color, kKitchen);
     }
-    for (const Trade& trade : kTrades) others_.push_back(painter.PaintShop(trade, Color::Hex(trade.color)));
+    for (const Trade& trade : kTrades)
+        others_.push_back(painter.PaintShop(trade, Color::Hex(trade.color), kShopInterior));
     for (const auto* list : {&plan.avenues, &plan.streets}) {
         for (const TownPlan::Street& street : *list) streets_[street.name] = painter.PaintStreetName(street.name);
     }

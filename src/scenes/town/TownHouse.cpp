@@ -112,7 +112,7 @@ void RaiseTurret(const Plot& plot, const TownHouse& house) {
     Turn(plot.body, kUp * 2.6f, {{1.7f, 0}, {2.05f, 0.25f}}, kTrim, 8);
     Turn(plot.body, kUp * 2.85f, {{2.05f, 0}, {1.1f, 1.3f}, {0.1f, 4}, {0, 5}}, kCopper, 8);
     for (int face = 0; face < 8; ++face) {
-        const float yaw = 22.5f + 45 * face;
+        const float yaw = 45.0f * face;
         FitRoundWindow(plot.At(DirectionOfYaw(yaw) * -1.58f + kUp * 1.3f, yaw), 0.3f);
     }
 }
