@@ -33,6 +33,9 @@ public:
     /// How far the keys push the stick; with Shift they push it to the rim, which is a run.
     float walkDeflection = 0.9f;
 
+    /// Lets walking keys that are still held count as a change, after something else has steered the rig.
+    void RepeatHeldMove() { sent_.move = Vec2(0); }
+
 private:
     struct Actions {
         Vec2 move{0}, look{0};

@@ -11,6 +11,7 @@ namespace courier {
 namespace {
 
 constexpr float kFaintestAlpha = 1.0f / 255;
+constexpr float kSmallestLegibleEm = 4;  // Pixels.
 
 /// A surface's size on the screen changes all the time, so its lettering is made in a few steps of size only.
 /// 0 for a surface that cannot be seen.
@@ -95,7 +96,9 @@ std::vector<std::string> Ui::VisibleTexts() {
         const Rect bounds = item.toCanvas.Bounds(item.rect);
         if (item.clip && !item.clip->Overlaps(bounds)) continue;
         const auto middle = item.canvas->LocalToScreen(bounds.Center());
-        if (middle && screen.Contains(*middle)) texts.push_back(label->text);
+        const auto emAbove = item.canvas->LocalToScreen(bounds.Center() + Vec2(0, label->fontSize));
+        if (!middle || !emAbove || glm::distance(*middle, *emAbove) < kSmallestLegibleEm) continue;
+        if (screen.Contains(*middle)) texts.push_back(label->text);
     }
     return texts;
 }

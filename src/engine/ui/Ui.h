@@ -36,7 +36,7 @@ public:
 
     /// Every visible canvas, back to front; good until the next call.
     std::span<const DrawList> Paint();
-    /// The texts that are on the screen.
+    /// The texts that are on the screen, leaving out those on a surface too far away to read.
     std::vector<std::string> VisibleTexts();
     /// The named controls that a finger on their centre would reach now; of two with one name, the topmost.
     std::vector<Control> UsableControls();

@@ -22,9 +22,9 @@ float SignedArea(std::span<const Vec2> corners) {
 
 }  // namespace
 
-/// Enough that the chords stay within about a sixth of a pixel of the curve.
+/// Enough that the chords stay within about a quarter of a pixel of the curve.
 int UiPainter::SegmentsFor(float radius, float turns) const {
-    return std::clamp(int(std::ceil(5.5f * std::sqrt(std::max(radius / pixel_, 0.0f)) * turns)), 1, 128);
+    return std::clamp(int(std::ceil(4.5f * std::sqrt(std::max(radius / pixel_, 0.0f)) * turns)), 1, 128);
 }
 
 void UiPainter::TraceRoundedRect(const Rect& rect, float cornerRadius) {

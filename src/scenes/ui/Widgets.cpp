@@ -11,7 +11,7 @@ namespace courier {
 namespace {
 
 constexpr float kCardRadius = 30;
-constexpr float kKeyCapHeight = 26;
+constexpr float kKeyCapHeight = 24;
 constexpr float kSliderTrack = 16, kSliderKnob = 44;
 
 }  // namespace
@@ -87,7 +87,7 @@ Image& AddProgressBar(Node& parent, const Spot& spot, Color color) {
 UiRect& AddKeyCap(Node& parent, Key key, Vec2 anchor, Vec2 offset) {
     Image& cap = AddPanel(parent, {anchor, offset, Vec2(kKeyCapHeight)}, kWhite, 7);
     cap.bottomShade = 0.82f;
-    const Text& name = AddLabel(cap.GetNode(), std::string(KeyLabel(key)), {}, 17, Palette::kPanel);
+    const Text& name = AddLabel(cap.GetNode(), std::string(KeyLabel(key)), {}, 16, Palette::kPanel);
     UiRect& rect = cap.GetRect();
     rect.pivot = Anchor::kCenter;
     rect.size.x = std::max(kKeyCapHeight, name.PreferredWidth() + 12);

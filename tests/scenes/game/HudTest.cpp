@@ -9,6 +9,8 @@
 #include "game/delivery/OrderAlertHUD.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MobileInputTarget.h"
+#include "game/flow/RamblekitInputs.h"
 #include "platform/Preferences.h"
 #include "scenes/game/GameScene.h"
 #include "support/LogCapture.h"
@@ -99,6 +101,15 @@ TEST_F(HudTest, OneFingerWalksWhileAnotherLooksAndTheCameraRestsWithIt) {
         input.FeedTouchUp(1, look);
     }
     EXPECT_GT(glm::distance(start, game().playerTPS->Position()), 1);
+}
+
+TEST_F(HudTest, AStrayClickOnTheStickDoesNotStopAHeldKey) {
+    SetKey(Key::W, true);
+    input.FeedTouchDown(Input::kMouseId, MiddleOf("joystick"));
+    Advance(world);
+    input.FeedTouchUp(Input::kMouseId, MiddleOf("joystick"));
+    Advance(world);
+    EXPECT_GT(MobileInputTarget::Current()->move.y, 0);
 }
 
 TEST_F(HudTest, RollingFromOneKeyOntoItsOppositeNeverDropsTheInput) {

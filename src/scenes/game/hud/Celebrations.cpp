@@ -45,8 +45,8 @@ void AddConfetti(GameScene& scene, Node& canvas) {
     for (const Vec2 corner : {Anchor::kBottomLeft, Anchor::kBottomRight}) {
         auto& cannon = AddGroup(confetti, "Cannon", {corner, Vec2(0), Vec2(1)}).GetNode().Add<UiParticles>();
         cannon.colors = {Palette::kRed, Palette::kTeal, Palette::kAmber, Palette::kBlue, kWhite};
-        cannon.speed = 2000;
-        cannon.direction = corner == Anchor::kBottomLeft ? 30 : -30;
+        cannon.speed = 2500;
+        cannon.direction = corner == Anchor::kBottomLeft ? 34 : -34;
         cannon.spread = 22;
         cannon.playWhenEnabled = true;
         cannon.unscaledTime = true;  // The review prompt may pause the game under it.

@@ -58,15 +58,15 @@ void AddMinimap(GameScene& scene, Node& parent) {
 }
 
 void AddMoneyAndFuel(GameScene& scene, Node& parent) {
-    Node& money = AddReadout(parent, 0, "attach_money", Palette::kTeal);
+    Node& money = AddReadout(parent, 0, "payments", Palette::kTeal);
     Text& balance = AddLabel(money, "", {Anchor::kRight, {-16, 0}, {134, 36}}, 27, kWhite, Anchor::kRight);
     balance.GetNode().Add<CurrencyTextBinder>();
     scene.money.defaultTargetTo = AddGroup(money, "MoneyTarget", {.size = Vec2(1)});
 
     Node& fuel = AddReadout(parent, 1, "local_gas_station", Palette::kRed);
     scene.fuel.hudRoot = fuel;
-    scene.fuel.fuelFill = AddProgressBar(fuel, {Anchor::kLeft, {45, 0}, {72, 14}}, Palette::kAmber);
-    scene.fuel.fuelTimeText = AddLabel(fuel, "", {Anchor::kRight, {-14, 0}, {58, 30}}, 21, kWhite, Anchor::kRight);
+    scene.fuel.fuelFill = AddProgressBar(fuel, {Anchor::kLeft, {45, 0}, {68, 14}}, Palette::kAmber);
+    scene.fuel.fuelTimeText = AddLabel(fuel, "", {Anchor::kRight, {-14, 0}, {66, 30}}, 21, kWhite, Anchor::kRight);
 }
 
 void AddMenuButtons(GameScene& scene, Node& parent) {

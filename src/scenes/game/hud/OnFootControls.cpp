@@ -1,8 +1,10 @@
+#include "engine/input/ActionInput.h"
 #include "engine/ui/Ui.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/FloatingJoystickZone.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MobileInputTarget.h"
+#include "game/flow/RamblekitInputs.h"
 #include "game/flow/UICanvasControllerInput.h"
 #include "game/flow/UILookTouchZoneFixed.h"
 #include "game/flow/UIVirtualJoystick.h"
@@ -52,13 +54,19 @@ Stick AddStick(Node& zone, float opacity) {
 }
 
 /// A faint stick that shows where the thumb belongs, until it is there.
-void AddRestingStick(Node& zone) {
+void AddRestingStick(Node& zone, Button& touch) {
     Node& resting = AddStick(zone, 0.45f).base.GetNode();
-    zone.Add<Button>().pressedChanged.Add(resting, [&resting](bool pressed) { resting.SetActive(!pressed); });
+    touch.pressedChanged.Add(resting, [&resting](bool pressed) { resting.SetActive(!pressed); });
 
     Node& keys = AddGroup(resting, "Keys").GetNode();
     for (const auto& [key, offset] : kWalkKeys) AddKeyCap(keys, key, Anchor::kCenter, offset);
     resting.Add<KeyHint>().forKeyboard = keys;
+}
+
+/// Letting go of the stick stops the rig, which must not happen to someone who is also holding a key.
+void HandBackToKeys(bool stickHeld) {
+    const Ramblekit::RamblekitInputs* rig = stickHeld ? nullptr : MobileInputTarget::Current();
+    if (ActionInput* keys = rig ? rig->GetNode().Get<ActionInput>() : nullptr) keys->RepeatHeldMove();
 }
 
 UIVirtualJoystick& AddJoystick(Node& parent) {
@@ -66,7 +74,9 @@ UIVirtualJoystick& AddJoystick(Node& parent) {
     area.GetRect().anchorMax = kJoystickZoneShare;
     Node& zone = area.GetNode();
     zone.Add<NamedControl>("joystick");
-    AddRestingStick(zone);
+    Button& touch = zone.Add<Button>();
+    touch.pressedChanged.Add(HandBackToKeys);
+    AddRestingStick(zone, touch);
 
     const Stick stick = AddStick(zone, 1);
     auto& joystick = stick.base.GetNode().Add<UIVirtualJoystick>();

@@ -35,7 +35,7 @@ constexpr Pedal kBrake{
 constexpr Pedal kReverse{
     "reverse", "keyboard_double_arrow_down", {Anchor::kBottomRight, {-280, 24}, {104, 104}}, Style::kGlass, Key::S,
     Key::Down};
-constexpr Spot kDismountSpot{Anchor::kBottomRight, {-24, 236}, {196, Style::kTouchTarget}};
+constexpr Spot kDismountSpot{Anchor::kBottomRight, {-18, 236}, {216, Style::kTouchTarget}};
 
 Button& AddPedal(Node& parent, const Pedal& pedal) {
     return AddButton(parent, pedal.spot,
