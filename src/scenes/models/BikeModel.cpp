@@ -8,7 +8,7 @@
 namespace courier {
 namespace {
 
-constexpr float kEyePitch = 15;
+constexpr float kEyePitch = 11.5f;
 
 BikeDesign DesignOf(BikeStyle style) {
     switch (style) {

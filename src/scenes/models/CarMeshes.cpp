@@ -32,6 +32,8 @@ constexpr float kShoulder = 0.13f;  ///< The cut from the flank in to the bonnet
 constexpr float kProud = 0.008f;    ///< Of glass and markings, so that they do not flicker in the distance.
 constexpr float kEaves = 0.11f;     ///< From the top of the windows to the top of the roof.
 
+constexpr Color kPlate = Color::Hex(0xF7DE7A);
+
 /// A flat face, from its bottom left counter-clockwise, on which things are drawn in shares of its size.
 struct Face {
     Vec3 a, b, c, d;
@@ -117,10 +119,12 @@ void AddBumperAndPlate(MeshBuilder& mesh, const CarDesign& car) {
           {0, half - 0.03f, 0.25f, 0.43f},
           {kBumper - kProud, half - 0.16f, 0.28f, 0.41f}},
          {4}, kChrome);
-    Patch(mesh, {0, 0.345f, kBumper}, {0.4f, 0.11f}, Color::Hex(0xF7DE7A));
+    Patch(mesh, {0, 0.345f, kBumper}, {0.4f, 0.11f}, kPlate);
+    Patch(mesh, {-0.1f, 0.345f, kBumper + kProud}, {0.1f, 0.05f}, kIron);
+    Patch(mesh, {0.07f, 0.345f, kBumper + kProud}, {0.17f, 0.05f}, kIron);
 }
 
-void AddEnds(MeshBuilder& mesh, const CarDesign& car) {
+void AddEnds(MeshBuilder& mesh, const CarDesign& car, Color paint) {
     const float end = car.length / 2 - kBumper, lampX = car.width / 2 - 0.33f, lampY = car.belt - 0.33f;
     {
         const auto nose = mesh.Place({0, 0, end});
@@ -134,7 +138,9 @@ void AddEnds(MeshBuilder& mesh, const CarDesign& car) {
     }
     const auto tail = mesh.Place({0, 0, -end}, Euler(0, 180, 0));
     AddBumperAndPlate(mesh, car);
-    Patch(mesh, {0, lampY + 0.05f, kProud}, {0.3f, 0.035f}, kChrome);
+    Patch(mesh, {0, lampY + 0.01f, kProud}, {2 * lampX - 0.36f, 0.19f}, paint.Shaded(0.78f));
+    Patch(mesh, {0, lampY + 0.04f, 2 * kProud}, {0.3f, 0.035f}, kChrome);
+    mesh.Rod({0.45f, 0.22f, -0.2f}, {0.45f, 0.22f, 0.05f}, 0.04f, 0.04f, kSteel, 4);
     BothSides(mesh, [&] {
         Patch(mesh, {lampX, lampY + 0.01f, kProud}, {0.36f, 0.19f}, kRubber);
         Patch(mesh, {lampX - 0.05f, lampY + 0.01f, 2 * kProud}, {0.22f, 0.15f}, kTailLamp);
@@ -194,7 +200,7 @@ MeshPtr Body(const CarDesign& design, Color paint) {
     MeshBuilder mesh;
     AddLowerBody(mesh, design, paint);
     AddCabin(mesh, design, paint);
-    AddEnds(mesh, design);
+    AddEnds(mesh, design, paint);
     BothSides(mesh, [&] { AddFlank(mesh, design, paint); });
     AddLoad(mesh, design, paint);
     return mesh.Finish();

@@ -68,8 +68,8 @@ Glove GloveOnPhone(const Vec3& phoneSize) {
         AddFinger(mesh,
                   {{edge + 0.018f, -0.115f, 0.055f},
                    {edge + 0.026f, -0.075f, 0.03f},
-                   {edge + 0.024f, -0.03f, 0.014f},
-                   {edge + 0.012f, 0.008f, 0.002f}},
+                   {edge + 0.022f, -0.042f, 0.012f},
+                   {edge + 0.011f, -0.014f, 0.002f}},
                   0.015f, kCloseUpSides);
         for (int i = 0; i < kFingers; ++i) {
             const float y = 0.008f - 0.025f * i;

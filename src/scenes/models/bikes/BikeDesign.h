@@ -36,7 +36,8 @@ struct BikeDesign {
     Vec3 hips;    ///< The rider's.
     float lean;   ///< Of the rider's back.
     Vec3 ankle;
-    Vec3 rack;  ///< Where the middle of the box's floor rests.
+    float kneeSplay;  ///< Sideways for each unit forwards, of the way the knees point.
+    Vec3 rack;        ///< Where the middle of the box's floor rests.
     void (*build)(const BikeDesign&, BikeMeshes&);
 
     Vec3 FrontAxle() const { return {0, wheel.radius, wheelbase / 2}; }
@@ -45,7 +46,7 @@ struct BikeDesign {
     Vec3 OnFork(float y, float x = 0) const {
         return {x, y, wheelbase / 2 - (y - wheel.radius) * std::tan(glm::radians(rake))};
     }
-    Vec3 Eye() const { return {0, grip.y + 0.42f, grip.z - 0.62f}; }
+    Vec3 Eye() const { return {0, grip.y + 0.39f, grip.z - 0.62f}; }
     /// The rotation whose +Z points from there at the rider's eye.
     Quat FacingRider(const Vec3& from) const { return LookRotation(Eye() - from); }
 };

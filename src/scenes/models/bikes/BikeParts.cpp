@@ -90,7 +90,7 @@ void AddBars(MeshBuilder& mesh, const BikeDesign& bike, const Vec3& clamp, Color
 
 void AddMirrors(MeshBuilder& mesh, const BikeDesign& bike, Vec2 radii, Color shell) {
     const Vec3 foot = bike.grip + Euler(0, bike.sweep, 0) * Vec3(-0.095f, 0.02f, 0.01f);
-    const Vec3 center = bike.grip + Vec3(0.085f, 0.17f, 0.11f);
+    const Vec3 center = bike.grip + Vec3(0.095f, 0.155f, 0.11f);
     BothSides(mesh, [&] {
         Tube(mesh, {foot, foot + Vec3(0.025f, 0.085f, 0.05f), center + Vec3(0, 0, 0.02f)}, 0.008f, kChrome, 4);
         // Turned half way between the rider and the road behind, as a mirror is.
@@ -168,7 +168,7 @@ void AddEngine(MeshBuilder& mesh, const Vec3& crank, std::initializer_list<float
     for (float angle : cylinders) {
         const auto barrel = mesh.Place(crank, Euler(angle, 0, 0));
         mesh.Box({0, 0.18f, 0}, {0.15f, 0.24f, 0.12f}, kRubber);
-        for (int i = 0; i < kFins; ++i) mesh.Box({0, 0.14f + 0.042f * i, 0}, {0.21f, 0.02f, 0.17f}, kChrome);
+        for (int i = 0; i < kFins; ++i) mesh.Box({0, 0.14f + 0.042f * i, 0}, {0.2f, 0.018f, 0.16f}, kSteel);
     }
 }
 

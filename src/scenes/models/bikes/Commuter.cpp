@@ -82,6 +82,7 @@ BikeDesign CommuterDesign() {
             .hips = {0, 0.85f, -0.24f},
             .lean = 16,
             .ankle = {0.22f, 0.4f, -0.06f},
+            .kneeSplay = 0.8f,
             .rack = {0, 0.82f, -0.8f},
             .build = Build};
 }

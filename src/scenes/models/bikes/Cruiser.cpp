@@ -80,6 +80,7 @@ BikeDesign CruiserDesign() {
             .hips = {0, 0.73f, -0.27f},
             .lean = 3,
             .ankle = {0.27f, 0.4f, 0.27f},
+            .kneeSplay = 0.8f,
             .rack = {0, 0.79f, -0.83f},
             .build = Build};
 }

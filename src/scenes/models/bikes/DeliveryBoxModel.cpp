@@ -15,12 +15,12 @@ const Vec3 kSize{0.48f, 0.36f, 0.42f};
 constexpr float kLidHeight = 0.085f;
 constexpr float kOpenDegrees = 88, kLidSeconds = 0.25f;
 constexpr Section kRounded{16, 0.72f};
-constexpr Color kShell = Palette::kAmber, kLid = Palette::kRed, kLining = Color::Hex(0xC9D2DC);
+constexpr Color kShell = Palette::kAmber, kTrim = Palette::kRed, kLining = Color::Hex(0xC9D2DC);
 
 /// The firm's badge: a covered dish in a hurry.
 void AddBadge(MeshBuilder& mesh) {
     constexpr int kDomeCorners = 9;
-    Spot(mesh, Vec3(0), Vec2(0.098f), kCream, 20);
+    Spot(mesh, Vec3(0), Vec2(0.098f), kCream, 16);
     const Vec3 dish(-0.012f, -0.022f, 0.002f);
     std::vector<Vec3> dome;
     for (int i = 0; i < kDomeCorners; ++i) {
@@ -57,13 +57,16 @@ MeshPtr LidMesh() {
     MeshBuilder mesh;
     Column(mesh,
            {{0.03f, x - 0.03f, z - 0.03f, kLining, -z},
-            {0, x - 0.02f, z - 0.02f, kLid, -z},
-            {0, x, z, kLid, -z},
-            {kLidHeight - 0.035f, x, z, kLid, -z},
-            {kLidHeight - 0.008f, x - 0.022f, z - 0.022f, kCream, -z},
-            {kLidHeight - 0.003f, x - 0.042f, z - 0.042f, kLid, -z},
-            {kLidHeight, x - 0.06f, z - 0.06f, kLid, -z}},
+            {0, x - 0.02f, z - 0.02f, kTrim, -z},
+            {0, x, z, kTrim, -z},
+            {kLidHeight - 0.04f, x, z, kShell, -z},
+            {kLidHeight - 0.01f, x - 0.02f, z - 0.02f, kShell, -z},
+            {kLidHeight, x - 0.055f, z - 0.055f, kShell, -z}},
            kRounded);
+    {
+        const auto top = mesh.Place({0, kLidHeight + 0.002f, -z}, Euler(-90, 180, 0), Vec3(1.3f));
+        AddBadge(mesh);
+    }
     BothSides(mesh, [&] { mesh.Box({0.135f, -0.002f, -kSize.z + 0.006f}, {0.036f, 0.07f, 0.024f}, kChrome); });
     return mesh.Finish();
 }

@@ -6,16 +6,19 @@ namespace courier {
 namespace {
 
 /// From the eye, on the right. Further forward than a real shoulder, so that no upper arm fills the view.
-const Vec3 kFirstPersonShoulder{0.27f, -0.43f, 0.2f};
+const Vec3 kFirstPersonShoulder{0.27f, -0.41f, 0.2f};
+
+/// Low, or the sleeve of the arm that holds the phone would lie across the view.
+const Vec3 kPhoneElbow{-0.3f, -1, -0.3f};
 
 Vec3 ElbowOut(float side) {
-    return {side, -0.7f, -0.3f};
+    return {side, -1.15f, -0.3f};
 }
 
 /// Returns the foot's target.
 Node& PutFootOnPeg(const Figure::Limb& leg, Node& rider, const BikeDesign& design, float side) {
     Node& peg = rider.CreateChild("FootTarget", design.ankle * Vec3(side, 1, 1), Euler(0, side * 10, 0));
-    const Vec3 kneeOut(side * 0.7f, 0.5f, 1);
+    const Vec3 kneeOut(side * design.kneeSplay, 0.5f, 1);
     Reach(leg, peg, kneeOut);
     return peg;
 }
@@ -45,19 +48,17 @@ void BuildThirdPersonRider(BikeModel& model, const BikeDesign& design) {
 }
 
 void BuildFirstPersonRider(BikeModel& model, const BikeDesign& design) {
-    const auto addArm = [&](Node& hands, float side, const Glove& glove, Node& held) {
-        // Under the raised phone the elbow stays low, or the sleeve would lie across the view.
-        const Vec3 elbow = &held == model.phone ? Vec3(0.3f * side, -1, -0.3f) : ElbowOut(side);
+    const auto addArm = [&](Node& hands, float side, const Glove& glove, Node& held, const Vec3& elbow) {
         const Vec3 shoulder = design.Eye() + kFirstPersonShoulder * Vec3(side, 1, 1);
         Grasp(BuildArm(hands, shoulder, side, CourierLook()), glove, held, elbow);
     };
     model.riderFps = &model.leanPivot->CreateChild("RiderFps");
     model.normalHandsMesh = &model.riderFps->CreateChild("NormalHands");
-    addArm(*model.normalHandsMesh, -1, GloveOnGrip(-1), *model.leftHandTarget);
-    addArm(*model.normalHandsMesh, 1, GloveOnGrip(1), *model.rightHandTarget);
+    addArm(*model.normalHandsMesh, -1, GloveOnGrip(-1), *model.leftHandTarget, ElbowOut(-1));
+    addArm(*model.normalHandsMesh, 1, GloveOnGrip(1), *model.rightHandTarget, ElbowOut(1));
     model.phoneHandsMesh = &model.riderFps->CreateChild("PhoneHands");
-    addArm(*model.phoneHandsMesh, -1, GloveOnPhone(model.phoneSize), *model.phone);
-    addArm(*model.phoneHandsMesh, 1, GloveOnGrip(1), *model.rightHandTarget);
+    addArm(*model.phoneHandsMesh, -1, GloveOnPhone(model.phoneSize), *model.phone, kPhoneElbow);
+    addArm(*model.phoneHandsMesh, 1, GloveOnGrip(1), *model.rightHandTarget, ElbowOut(1));
     model.phoneHandsMesh->SetActive(false);
     model.riderFps->SetActive(false);
 }

@@ -112,6 +112,7 @@ BikeDesign ScooterDesign() {
             .hips = {0, 0.81f, -0.21f},
             .lean = 12,
             .ankle = {0.195f, 0.355f, 0.12f},
+            .kneeSplay = 1.05f,
             .rack = {0, 0.75f, -0.77f},
             .build = Build};
 }

@@ -95,6 +95,7 @@ BikeDesign SportsDesign() {
             .hips = {0, 0.85f, -0.25f},
             .lean = 33,
             .ankle = {0.22f, 0.46f, -0.24f},
+            .kneeSplay = 0.7f,
             .rack = {0, 0.88f, -0.78f},
             .build = Build};
 }
