@@ -26,6 +26,7 @@
 #include "scenes/game/bikes/BikeChassis.h"
 #include "scenes/game/bikes/ChasePivot.h"
 #include "scenes/game/bikes/DismountSpot.h"
+#include "scenes/game/bikes/RiderHead.h"
 #include "scenes/sound/Sounds.h"
 
 namespace courier {
@@ -34,7 +35,7 @@ namespace {
 constexpr float kMountRadius = 2.2f;
 const Vec3 kBoxAimSize{1.3f, 2.0f, 1.3f};  ///< Tall, so that a level gaze finds the box from either view.
 constexpr float kPhoneTapMargin = 0.03f;
-constexpr float kChaseDistance = 3.9f;
+constexpr float kChaseDistance = 4.5f;
 constexpr float kRidingMapRange = 95;
 constexpr float kTopPitchOverIdle = 2.1f;
 const Size2 kPortraitSize{384, 288};
@@ -71,7 +72,9 @@ void AddRider(SimpleBikeController& bike, const BikeModel& model) {
     rig.riderTps = model.riderTps;
     rig.riderFps = model.riderFps;
     rig.tpsCam = AddChaseCamera(bike, model);
-    rig.fpsCam = model.eye->Add<VirtualCamera>();
+    Node& head = model.eye->CreateChild("Head");
+    head.Add<RiderHead>().bike = root;
+    rig.fpsCam = head.Add<VirtualCamera>();
     rig.fpsCam->fieldOfView = BikeModel::kEyeFieldOfView;
     rig.fpsCam->nearPlane = BikeModel::kEyeNearPlane;
     root.CreateChild("Minimap Camera").Add<MinimapCamera>().range = kRidingMapRange;

@@ -9,7 +9,7 @@ namespace {
 
 // The hull clears a kerb with the suspension squashed. The mass sits near the hull's underside, so that a wall
 // stops the bike without tipping it, and is spread wide, so that a knock or a hard turn barely rocks it.
-constexpr float kHullWidth = 0.6f, kHullBottom = 0.3f, kHullTop = 1.25f, kMassHeight = 0.2f;
+constexpr float kHullWidth = 0.7f, kHullBottom = 0.3f, kHullTop = 1.25f, kMassHeight = 0.2f;
 const Vec3 kGyrationRadius{1.1f, 0.65f, 1.1f};
 
 constexpr float kBraking = 12, kEngineBraking = 3, kReversePull = 3.2f;  ///< m/s².

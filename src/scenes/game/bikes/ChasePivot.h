@@ -10,7 +10,8 @@ class SimpleBikeController;
 class VirtualCamera;
 
 /// The point above a bike that the third-person camera hangs behind. It never falls behind the bike, but swings
-/// round after it and irons out kerbs. It snaps when the camera is switched on and when the bike is teleported.
+/// round after it and irons out kerbs. Beside a building it ducks under the awnings. It snaps when the camera is
+/// switched on and when the bike is teleported.
 class ChasePivot : public Component {
 public:
     Ref<SimpleBikeController> bike;
@@ -22,7 +23,7 @@ private:
 
     std::optional<Vec3> lastPosition_;
     float lastHeading_ = 0;
-    float yaw_ = 0, height_ = 0, pace_ = 0;
+    float yaw_ = 0, height_ = 0, pace_ = 0, ducking_ = 0;
 };
 
 }  // namespace courier
