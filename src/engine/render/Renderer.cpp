@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/ScenePass.h"
@@ -10,6 +12,15 @@ namespace {
 bool DrawsInSoftware(std::string_view deviceName) {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
                                [&](const char* mark) { return deviceName.find(mark) != std::string_view::npos; });
+}
+
+/// A software driver allocates and frees megabytes for every frame. By default they would go back to the system each
+/// time, and faulting them in again can take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 }  // namespace
@@ -24,6 +35,7 @@ struct Renderer::State {
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
+    if (DrawsInSoftware(DeviceName())) KeepFreedMemory();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

@@ -2,7 +2,7 @@
 
 #include "engine/render/RenderScene.h"
 #include "engine/render/gl/Batches.h"
-#include "engine/render/gl/View.h"
+#include "engine/render/gl/Occlusion.h"
 
 namespace courier::gl {
 
@@ -18,7 +18,7 @@ public:
 
     explicit Actors(Renderer::Statistics& statistics) : buffer_(statistics) {}
 
-    void Gather(const RenderScene& scene, const View& view);
+    void Gather(const RenderScene& scene, const View& view, const Occlusion& occlusion);
     const TriangleBuffer& Vertices() const { return buffer_; }
 
     SolidBatches solids;
@@ -34,11 +34,11 @@ private:
         const Material* material;
     };
 
-    void AddRenderer(const MeshRenderer& renderer, const View& view);
+    void AddRenderer(const MeshRenderer& renderer, const View& view, const Occlusion& occlusion);
     void AddOutline(const MeshOutline& outline, const View& view);
     void AddToOutline(Outline& outline, const MeshRenderer& renderer, const View& view);
     void AddLine(const WorldLine& line, const View& view);
-    void AddSolid(const Mesh& mesh, const Mat4& toWorld, const Material& material, uint32_t first, const View& view);
+    void AddSolid(MeshPlacer& placer, const Mesh& mesh, const Material& material, const View& view);
     void BatchSeeThrough();
 
     TriangleBuffer buffer_;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Daylight.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/TriangleBuffer.h"
+#include "engine/render/gl/MeshPlacer.h"
 
 namespace courier::gl {
 
@@ -17,12 +17,6 @@ enum class Surface {
     Count,
 };
 
-/// Of a solid face without a picture, by any of its corners.
-inline Surface SurfaceOf(const Vertex& corner) {
-    return corner.normal.w != 0 && glm::dot(Vec3(corner.normal), Daylight::kToSun) > 0 ? Surface::Sunlit
-                                                                                       : Surface::Plain;
-}
-
 /// Triangles that one call draws.
 struct Batch {
     Surface surface;
@@ -33,12 +27,8 @@ struct Batch {
 /// Solid triangles, whose order matters only for speed, gathered into as few batches as can be.
 class SolidBatches {
 public:
-    Indices& Of(Surface surface) { return batches_[size_t(surface)].indices; }
-
-    /// The reference is good until the next call.
-    Indices& Of(const Sprite& picture) {
-        const auto found = std::ranges::find(batches_, picture, &Batch::picture);
-        return (found == batches_.end() ? batches_.emplace_back(Surface::Pictured, picture) : *found).indices;
+    void Add(MeshPlacer& placer, uint32_t triangle, const Sprite& picture, bool isGround = false) {
+        placer.Add(triangle, (picture ? Showing(picture) : Suiting(placer.FirstCorner(triangle), isGround)).indices);
     }
 
     void Clear() {
@@ -49,6 +39,16 @@ public:
     std::span<const Batch> All() const { return batches_; }
 
 private:
+    Batch& Suiting(const Vertex& corner, bool isGround) {
+        const bool sunlit = corner.normal.w != 0 && glm::dot(Vec3(corner.normal), Daylight::kToSun) > 0;
+        return batches_[size_t(!sunlit ? Surface::Plain : isGround ? Surface::Ground : Surface::Sunlit)];
+    }
+
+    Batch& Showing(const Sprite& picture) {
+        const auto found = std::ranges::find(batches_, picture, &Batch::picture);
+        return found == batches_.end() ? batches_.emplace_back(Surface::Pictured, picture) : *found;
+    }
+
     std::vector<Batch> batches_{{Surface::Plain}, {Surface::Sunlit}, {Surface::Ground}};
 };
 

@@ -8,8 +8,9 @@ namespace courier::gl {
 ScenePass::ScenePass(bool multisampled, TextureCache& textures, CanvasPass& canvasPass,
                      Renderer::Statistics& statistics)
     : canvasPass_(canvasPass),
-      scenery_(statistics),
+      sceneryBuffer_(statistics),
       actors_(statistics),
+      shadowMap_(statistics),
       groundShade_(statistics),
       surfacePass_(textures),
       skyPass_(statistics),
@@ -23,16 +24,15 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
 
     if (scenery_.Sync(scene.meshes)) shadowMap_.Forget();
     shadowMap_.Update(scenery_, view.eye);
-    actors_.Gather(scene, view);
+    GatherScenery(view);
+    actors_.Gather(scene, view, occlusion_);
     groundShade_.Draw(groundView, actors_, screen.RenderSize());
 
     target_.Begin(screen.RenderSize());
     if (!std::exchange(rehearsed_, true)) Rehearse(view, screen.size);
-    visibleScenery_.Clear();
-    scenery_.PickVisible(view, visibleScenery_);
     surfacePass_.SetViews(view, groundView);
     surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());
-    surfacePass_.Draw(scenery_.Vertices(), visibleScenery_.All());
+    surfacePass_.Draw(sceneryBuffer_, sceneryBatches_.All());
     skyPass_.Draw(view, world.GetClock().Time());
 
     canvasPass_.DrawInWorld(canvases, view);
@@ -40,6 +40,14 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     for (const Actors::Outline& outline : actors_.outlines)
         outlinePass_.Draw(view, screen.size, actors_.Vertices(), outline);
     target_.Show(screen.size);
+}
+
+void ScenePass::GatherScenery(const View& view) {
+    occlusion_.Begin(view);
+    sceneryVertices_.clear();
+    sceneryBatches_.Clear();
+    scenery_.AddVisible(view, occlusion_, sceneryVertices_, sceneryBatches_);
+    sceneryBuffer_.Fill(sceneryVertices_);
 }
 
 void ScenePass::Rehearse(const View& view, Size2 screenSize) {

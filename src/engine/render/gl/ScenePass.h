@@ -18,11 +18,15 @@ public:
     void Draw(const Camera& camera, std::span<const DrawList> canvases);
 
 private:
+    void GatherScenery(const View& view);
     void Rehearse(const View& view, Size2 screenSize);
 
     CanvasPass& canvasPass_;
     Scenery scenery_;
-    SolidBatches visibleScenery_;
+    Occlusion occlusion_;
+    std::vector<Vertex> sceneryVertices_;
+    SolidBatches sceneryBatches_;
+    TriangleBuffer sceneryBuffer_;
     Actors actors_;
     ShadowMap shadowMap_;
     GroundShade groundShade_;

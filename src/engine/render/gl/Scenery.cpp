@@ -6,14 +6,17 @@
 namespace courier::gl {
 namespace {
 
-constexpr float kPatchSize = 12;
+const Vec3 kPatchSize{8, 7, 8};
+constexpr float kSmallestWall = 3;  ///< Square metres, of one triangle.
+constexpr float kFarthestWall = 130;
 
 bool IsScenery(const MeshRenderer* renderer) {
     return renderer->isStatic && renderer->mesh;
 }
 
-bool IsGround(const Bounds& bounds) {
-    return bounds.lowest.y >= Daylight::kLowestGround && bounds.highest.y <= Daylight::kHighestGround;
+/// What is see-through or has holes in its picture hides nothing.
+bool IsOpaque(const MaterialPtr& material) {
+    return IsSolid(material) && !material->picture;
 }
 
 }  // namespace
@@ -22,96 +25,90 @@ bool Scenery::Sync(std::span<MeshRenderer* const> renderers) {
     const auto stands = [](const Piece& piece) { return piece.renderer && piece.renderer->IsActiveAndEnabled(); };
     if (std::ranges::count_if(renderers, IsScenery) == std::ssize(pieces_) && std::ranges::all_of(pieces_, stands))
         return false;
-    Rebuild(renderers);
+    pieces_.clear();
+    for (MeshRenderer* renderer : renderers) {
+        if (IsScenery(renderer)) pieces_.push_back(Cut(*renderer));
+    }
     return true;
 }
 
-void Scenery::PickVisible(const View& view, SolidBatches& batches) const {
-    std::vector<std::pair<float, const Patch*>> visible;
+void Scenery::AddVisible(const View& view, Occlusion& occlusion, std::vector<Vertex>& vertices,
+                         SolidBatches& batches) const {
+    std::vector<std::tuple<float, const MeshRenderer*, const Patch*>> inView;
     for (const Piece& piece : pieces_) {
         if (!view.Sees(piece.bounds) || !IsInRange(*piece.renderer, piece.bounds.Center(), view.eye)) continue;
         for (const Patch& patch : piece.patches) {
-            if (view.Sees(patch.bounds)) visible.emplace_back(glm::distance(view.eye, patch.bounds.Center()), &patch);
+            if (view.Sees(patch.bounds)) inView.emplace_back(view.DistanceTo(patch.bounds), piece.renderer, &patch);
         }
     }
-    std::ranges::sort(visible);
+    std::ranges::stable_sort(inView, {}, [](const auto& entry) { return std::get<float>(entry); });
 
-    const Vec4 eye(view.eye, 1);
-    for (const auto& [distance, patch] : visible) {
-        Indices& indices = patch->picture ? batches.Of(patch->picture) : batches.Of(patch->surface);
-        size_t count = indices.size();
-        indices.resize(count + patch->triangles.size() * 3);
-        // Written whether it is kept or not: which way a triangle faces is too random to branch on.
-        for (const Triangle& triangle : patch->triangles) {
-            std::copy_n(triangle.corners, 3, &indices[count]);
-            count += glm::dot(triangle.plane, eye) > 0 ? 3 : 0;
+    for (const auto& [distance, renderer, patch] : inView) {
+        if (occlusion.Hides(patch->bounds)) continue;
+        if (distance < kFarthestWall) {
+            for (const Occlusion::Corners& wall : patch->walls) occlusion.AddWall(wall);
         }
-        indices.resize(count);
-    }
-}
-
-Indices Scenery::PickCasters(const Rect& area) const {
-    Indices indices;
-    for (const Piece& piece : pieces_) {
-        const bool casts = piece.renderer->castsShadow && piece.renderer->nearestDistance <= 0;
-        if (!casts || !piece.bounds.Shadow().Overlaps(area)) continue;
-        for (const Patch& patch : piece.patches) {
-            if (patch.bounds.highest.y <= Daylight::kHighestGround || !patch.bounds.Shadow().Overlaps(area)) continue;
-            for (const Triangle& triangle : patch.triangles)
-                indices.insert(indices.end(), triangle.corners, triangle.corners + 3);
-        }
-    }
-    return indices;
-}
-
-void Scenery::Rebuild(std::span<MeshRenderer* const> renderers) {
-    pieces_.clear();
-    size_t vertexCount = 0;
-    for (MeshRenderer* renderer : renderers) {
-        if (!IsScenery(renderer)) continue;
-        const Mesh& mesh = *renderer->mesh;
-        pieces_.push_back({renderer, Bounds{mesh.lowest, mesh.highest}.Transformed(renderer->GetNode().WorldMatrix())});
-        vertexCount += mesh.vertices.size() * size_t(std::ranges::count_if(renderer->materials, IsSolid));
-    }
-    buffer_.Reserve(vertexCount);
-
-    uint32_t first = 0;
-    std::vector<Vertex> vertices;
-    for (Piece& piece : pieces_) {
-        for (const MaterialPtr& material : piece.renderer->materials) {
+        for (const MaterialPtr& material : renderer->materials) {
             if (!IsSolid(material)) continue;
-            vertices.clear();
-            AppendVertices(vertices, *piece.renderer->mesh, piece.renderer->GetNode().WorldMatrix(), *material);
-            buffer_.Write(first, vertices);
-            AddPatches(piece, *material, vertices, first);
-            first += uint32_t(vertices.size());
+            MeshPlacer placer(*renderer->mesh, renderer->GetNode().WorldMatrix(), *material, vertices);
+            const Vec4 eye = placer.ToLocal({view.eye, 1});
+            for (const uint32_t triangle : patch->triangles) {
+                if (placer.Faces(triangle, eye)) batches.Add(placer, triangle, material->picture, patch->isGround);
+            }
         }
     }
 }
 
-void Scenery::AddPatches(Piece& piece, const Material& material, std::span<const Vertex> vertices, uint32_t first) {
-    const Indices& indices = piece.renderer->mesh->indices;
-    const float handedness = glm::sign(glm::determinant(piece.renderer->GetNode().WorldMatrix()));
-    std::map<std::tuple<int, int, Surface>, Patch> patches;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                   c = vertices[indices[i + 2]].position;
-        const Bounds bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-        Surface surface = material.picture ? Surface::Pictured : SurfaceOf(vertices[indices[i]]);
-        if (surface == Surface::Sunlit && IsGround(bounds)) surface = Surface::Ground;
+void Scenery::AddCasters(const Rect& area, std::vector<Vertex>& vertices, Indices& indices) const {
+    for (const Piece& piece : pieces_) {
+        const MeshRenderer& renderer = *piece.renderer;
+        if (!renderer.castsShadow || renderer.nearestDistance > 0 || !piece.bounds.Shadow().Overlaps(area) ||
+            std::ranges::none_of(renderer.materials, IsSolid)) {
+            continue;
+        }
+        MeshPlacer placer(*renderer.mesh, renderer.GetNode().WorldMatrix(), *UnlitMaterial(), vertices);
+        const Vec4 toSun = placer.ToLocal({Daylight::kToSun, 0});
+        for (const Patch& patch : piece.patches) {
+            if (patch.isGround || !patch.bounds.Shadow().Overlaps(area)) continue;
+            for (const uint32_t triangle : patch.triangles) {
+                if (placer.Faces(triangle, toSun)) placer.Add(triangle, indices);
+            }
+        }
+    }
+}
 
-        const Size2 cell = glm::floor(Flat(bounds.Center()) / kPatchSize);
-        Patch& patch = patches.try_emplace({cell.x, cell.y, surface}, bounds, surface, material.picture).first->second;
+Scenery::Piece Scenery::Cut(MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& toWorld = renderer.GetNode().WorldMatrix();
+    const bool hides = std::ranges::any_of(renderer.materials, IsOpaque) && glm::determinant(toWorld) > 0;
+    std::map<std::tuple<int, int, int, bool>, Patch> patches;
+    for (uint32_t triangle = 0; triangle < mesh.indices.size(); triangle += 3) {
+        Occlusion::Corners corners;
+        Bounds bounds;
+        for (uint32_t i = 0; i < 3; ++i) {
+            corners[i] = toWorld * Vec4(mesh.vertices[mesh.indices[triangle + i]].position, 1);
+            bounds.Include(corners[i]);
+        }
+        const bool isGround =
+            bounds.lowest.y >= Daylight::kLowestGround && bounds.highest.y <= Daylight::kHighestGround;
+        const glm::ivec3 cell = glm::floor(bounds.Center() / kPatchSize);
+        Patch& patch = patches[{cell.x, cell.y, cell.z, isGround}];
+        patch.isGround = isGround;
         patch.bounds.Include(bounds.lowest);
         patch.bounds.Include(bounds.highest);
-        const Vec3 normal = glm::cross(b - a, c - a) * handedness;
-        patch.triangles.push_back(
-            {Vec4(normal, -glm::dot(normal, a)), {first + indices[i], first + indices[i + 1], first + indices[i + 2]}});
+        patch.triangles.push_back(triangle);
+        const float area = glm::length(glm::cross(corners[1] - corners[0], corners[2] - corners[0])) / 2;
+        if (hides && !isGround && area >= kSmallestWall) patch.walls.push_back(corners);
     }
-    for (auto& [key, patch] : patches) {
-        patch.triangles.shrink_to_fit();
-        piece.patches.push_back(std::move(patch));
+
+    Piece piece{renderer, Bounds{mesh.lowest, mesh.highest}.Transformed(toWorld)};
+    piece.patches.reserve(patches.size());
+    for (auto& [cell, patch] : patches) {
+        // Things are built from the inside out. Drawn the other way round, what is covered costs next to nothing.
+        std::ranges::reverse(patch.triangles);
+        piece.patches.push_back(patch);
     }
+    return piece;
 }
 
 }  // namespace courier::gl

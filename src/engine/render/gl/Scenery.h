@@ -1,37 +1,29 @@
 #pragma once
 
 #include "engine/render/gl/Batches.h"
-#include "engine/render/gl/View.h"
+#include "engine/render/gl/Occlusion.h"
 
 namespace courier::gl {
 
-/// The solid meshes that never move, placed in the world once and cut into patches a few metres across. Each frame
-/// picks the triangles that face the eye from the patches in view, which costs far less than having a software driver
-/// throw the others away.
+/// The solid meshes that never move, indexed by patches a few metres across. Each frame takes the triangles that face
+/// the eye from the patches that can be seen. That is a small part of the town, and copying it costs far less than
+/// having a software driver throw the rest away, or keeping a second town in its memory.
 class Scenery {
 public:
-    explicit Scenery(Renderer::Statistics& statistics) : buffer_(statistics) {}
-
     /// Starts afresh, and says so, if the static ones among `renderers` are not those of the last call.
     bool Sync(std::span<MeshRenderer* const> renderers);
 
-    /// Near to far.
-    void PickVisible(const View& view, SolidBatches& batches) const;
+    /// Near to far. The walls that it meets are added to `occlusion`.
+    void AddVisible(const View& view, Occlusion& occlusion, std::vector<Vertex>& vertices, SolidBatches& batches) const;
     /// The triangles whose shadows may fall within `area` at height 0.
-    Indices PickCasters(const Rect& area) const;
-    const TriangleBuffer& Vertices() const { return buffer_; }
+    void AddCasters(const Rect& area, std::vector<Vertex>& vertices, Indices& indices) const;
 
 private:
-    struct Triangle {
-        Vec4 plane;
-        uint32_t corners[3];
-    };
-
     struct Patch {
         Bounds bounds;
-        Surface surface;
-        Sprite picture;
-        std::vector<Triangle> triangles;
+        std::vector<uint32_t> triangles;  ///< As MeshPlacer names them.
+        std::vector<Occlusion::Corners> walls;
+        bool isGround = false;
     };
 
     struct Piece {
@@ -40,10 +32,8 @@ private:
         std::vector<Patch> patches;
     };
 
-    void Rebuild(std::span<MeshRenderer* const> renderers);
-    static void AddPatches(Piece& piece, const Material& material, std::span<const Vertex> vertices, uint32_t first);
+    static Piece Cut(MeshRenderer& renderer);
 
-    TriangleBuffer buffer_;
     std::vector<Piece> pieces_;
 };
 

@@ -13,8 +13,10 @@ void main() {
 
 }  // namespace
 
-ShadowMap::ShadowMap()
-    : program_(kVertexShader, "void main() {}"), target_(Size2(kSize), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT) {
+ShadowMap::ShadowMap(Renderer::Statistics& statistics)
+    : program_(kVertexShader, "void main() {}"),
+      target_(Size2(kSize), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT),
+      buffer_(statistics) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     SetWrap(GL_REPEAT);
 }
@@ -47,7 +49,13 @@ void ShadowMap::DrawTile(const Scenery& scenery, const Rect& area, Size2 slot) {
     program_.Use();
     program_.Set("tileCenter", area.Center());
     program_.Set("tileSize", kTileMetres);
-    scenery.Vertices().Draw(scenery.PickCasters(area));
+    vertices_.clear();
+    indices_.clear();
+    scenery.AddCasters(area, vertices_, indices_);
+    buffer_.Fill(vertices_);
+    buffer_.Draw(indices_);
+    // Else a software driver would queue the whole town before it drew any of it, and keep the memory.
+    glFlush();
 }
 
 }  // namespace courier::gl

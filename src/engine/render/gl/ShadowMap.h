@@ -18,7 +18,7 @@ public:
     static constexpr float kBottom = -8, kTop = 56;  ///< The heights it tells apart.
     static constexpr float kReach = 135;             ///< Metres from the eye within which it can be relied on.
 
-    ShadowMap();
+    explicit ShadowMap(Renderer::Statistics& statistics);
 
     void Forget() { held_.fill(std::nullopt); }
     /// Draws the tiles that have come within reach, and makes the map the shaders' `heights`.
@@ -33,6 +33,9 @@ private:
 
     Program program_;
     Target target_;
+    TriangleBuffer buffer_;
+    std::vector<Vertex> vertices_;
+    Indices indices_;
     std::array<std::optional<Size2>, kTiles * kTiles> held_;  ///< Which tile of the ground each slot shows.
 };
 

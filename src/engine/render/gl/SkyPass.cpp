@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/gl/MeshPlacer.h"
 
 namespace courier::gl {
 namespace {
@@ -80,9 +81,8 @@ SkyPass::SkyPass(Renderer::Statistics& statistics)
       fullScreen_(statistics) {
     const MeshPtr mesh = BuildClouds();
     std::vector<Vertex> vertices;
-    AppendVertices(vertices, *mesh, Mat4(1), *LitMaterial());
+    MeshPlacer(*mesh, Mat4(1), *LitMaterial(), vertices).AddAll(cloudIndices_);
     clouds_.Fill(vertices);
-    cloudIndices_ = mesh->indices;
 }
 
 void SkyPass::Draw(const View& view, double seconds) const {

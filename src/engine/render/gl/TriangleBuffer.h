@@ -4,8 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Objects.h"
 
@@ -21,18 +19,12 @@ struct Vertex {
 
 using Indices = std::vector<uint32_t>;
 
-/// Appends the mesh's corners as they are placed and coloured, and returns the index of the first.
-uint32_t AppendVertices(std::vector<Vertex>& vertices, const Mesh& mesh, const Mat4& toWorld, const Material& material);
-
 /// Corners in the graphics context's memory, from which any choice of triangles can be drawn.
 class TriangleBuffer {
 public:
     explicit TriangleBuffer(Renderer::Statistics& statistics);
 
     void Fill(std::span<const Vertex> vertices);
-    /// Makes room for vertices that come piece by piece.
-    void Reserve(size_t count);
-    void Write(size_t first, std::span<const Vertex> vertices);
     void Draw(std::span<const uint32_t> indices, int copies = 1) const;
 
 private:
