@@ -30,7 +30,7 @@ constexpr float kFootway = 1;             // The line along the pavement that no
 constexpr Vec3 kRingCenter{0, 0, 0.8f};
 constexpr float kRingRadius = 1.85f;
 constexpr float kZoneWidth = 5;
-constexpr Vec3 kArrowTip{0, 2.9f, 1.3f};  // Clear of an awning.
+constexpr Vec3 kArrowTip{0, 2.7f, 1.7f};  // Clear of awnings and hanging signs.
 constexpr float kUnlockZoneWidth = 24;
 
 /// Against the traffic, so that the figure vanishes behind a courier who rides on.

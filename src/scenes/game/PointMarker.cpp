@@ -10,30 +10,26 @@
 namespace courier {
 namespace {
 
-constexpr float kBeamBottom = 4.6f, kBeamTop = 45;  // It starts above the arrow.
-
 /// A circle of a glow's profile.
 struct GlowEdge {
     float radius, height, alpha;
 };
 
-/// Turns a profile about the vertical. MeshBuilder colours whole faces, and a glow has to fade across them.
+/// Turns a profile about the vertical. A face has one colour, so a glow fades in thin bands.
 MeshPtr GlowMesh(std::initializer_list<GlowEdge> profile) {
-    constexpr uint32_t kSides = 32;
-    auto mesh = std::make_shared<Mesh>();
-    for (const GlowEdge& edge : profile) {
-        const auto first = uint32_t(mesh->vertices.size());
-        for (uint32_t side = 0; side < kSides; ++side) {
-            const Vec3 position = DirectionOfYaw(360.0f * float(side) / kSides) * edge.radius + kUp * edge.height;
-            mesh->vertices.push_back({position, kUp, Palette::kGo.WithAlpha(edge.alpha).Packed()});
-            mesh->lowest = glm::min(mesh->lowest, position);
-            mesh->highest = glm::max(mesh->highest, position);
-            if (first == 0) continue;
-            const uint32_t here = first + side, next = first + (side + 1) % kSides;
-            mesh->indices.insert(mesh->indices.end(), {here - kSides, here, next, here - kSides, next, next - kSides});
+    constexpr int kSides = 24, kBands = 8;
+    MeshBuilder builder;
+    for (const GlowEdge* to = profile.begin() + 1; to != profile.end(); ++to) {
+        const GlowEdge* from = to - 1;
+        const Vec2 start{from->radius, from->height}, end{to->radius, to->height};
+        const float bands = from->alpha == to->alpha ? 1 : kBands;
+        for (float band = 0; band < bands; ++band) {
+            const Vec2 edges[] = {Lerp(start, end, band / bands), Lerp(start, end, (band + 1) / bands)};
+            const float alpha = Lerp(from->alpha, to->alpha, (band + 0.5f) / bands);
+            builder.Lathe(Vec3(0), edges, Palette::kGo.WithAlpha(alpha), kSides);
         }
     }
-    return mesh;
+    return builder.Finish();
 }
 
 Node& AddShape(Node& parent, std::string name, MeshPtr mesh, MaterialPtr material) {
@@ -87,17 +83,19 @@ MeshPtr ChevronMesh() {
 }  // namespace
 
 Node& BuildGlowRing(Node& parent, const Vec3& center, float radius) {
+    constexpr float kLift = 0.03f;
     Node& marker = parent.CreateChild("Glow", center);
-    const float inner = radius - 0.2f;
-    AddGlow(marker, "Ring", {{0, 0.03f, 0.1f}, {inner, 0.03f, 0.4f}, {inner, 0.03f, 1}, {radius, 0.03f, 1}});
-    AddGlow(marker, "Beam", {{0.25f, kBeamBottom, 0}, {0.45f, kBeamBottom + 3, 0.45f}, {0.9f, kBeamTop, 0}});
-    Node& curtain = AddGlow(marker, "Curtain", {{radius, 0.03f, 0.55f}, {radius, 0.4f, 0.2f}, {radius, 1.2f, 0}});
+    const float inner = radius - 0.18f;
+    AddGlow(marker, "Floor", {{0, kLift, 0.22f}, {inner, kLift, 0.22f}});
+    AddGlow(marker, "Ring", {{inner, kLift, 1}, {radius, kLift, 1}});
+    Node& curtain = AddGlow(marker, "Curtain", {{radius, kLift, 0.42f}, {radius, 0.8f, 0}});
     AddSwing(curtain, 1.6f, [&curtain](float swing) { curtain.SetLocalScale({1, 1 + 0.3f * swing, 1}); });
     return marker;
 }
 
 Node& BuildHoveringArrow(Node& parent, const Vec3& tip) {
     Node& anchor = parent.CreateChild("Arrow", tip);
+    AddGlow(anchor, "Beam", {{0.15f, 1.7f, 0.1f}, {0.5f, 4, 0.55f}, {1.1f, 26, 0.55f}, {1.7f, 55, 0}});
     Node& arrow = AddShape(anchor, "Shape", ArrowMesh(), UnlitMaterial());
     arrow.Add<moveObstacle>().speed = 110;
     AddSwing(arrow, 1.3f, [&arrow](float swing) { arrow.SetLocalPosition(kUp * (0.2f * swing)); });
