@@ -76,8 +76,8 @@ Routine ReviewPanelController::AnimateOut() {
     if (!reviewPanel || !reviewPanel->IsActive()) co_return;
     if (animator) animator->Play(panelOutStateName);
     co_await RealSeconds(panelOutDuration);
-    GetClock().SetTimeScale(1);
     SetActive(reviewPanel, false);
+    GetClock().SetTimeScale(1);
 }
 
 }  // namespace courier

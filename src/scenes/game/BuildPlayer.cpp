@@ -41,7 +41,7 @@ constexpr float kHeight = 1.75f, kRadius = 0.3f, kEyeHeight = 1.62f;
 constexpr float kWalkSpeed = 2.4f;
 constexpr float kFootstepVolume = 0.6f;
 
-// The camera looks past the right shoulder and a little down, which puts the aim dot where a bike's box stands.
+// The camera looks past the left shoulder: away from the shop fronts, and at the box of the bike just left.
 constexpr float kOrbitHeight = 1.55f, kBoomLength = 3.8f, kShoulder = 0.62f;
 constexpr float kThirdPersonPitch = 11, kFirstPersonPitch = 8;
 constexpr float kFieldOfView = 58, kFirstPersonFieldOfView = 66;
@@ -144,10 +144,10 @@ void BuildThirdPerson(GameScene& scene) {
     camera.Add<VirtualCamera>().fieldOfView = kFieldOfView;
     auto& boom = camera.Add<CameraBoom>();
     boom.pivot = controller.LenswrightCameraTarget;
-    boom.shoulder = kRight * kShoulder;
+    boom.shoulder = -kRight * kShoulder;
     boom.length = kBoomLength;
     boom.radius = kRadius - 0.03f;  // Fits wherever the courier does.
-    boom.blockedBy = Layers::kStopsCamera;
+    boom.blockedBy = Layers::kStopsCamera | MaskOf(Layers::kCar);
     boom.subject = figure.body;
 
     scene.game.playerTPS = rig;

@@ -106,7 +106,7 @@ Node& AddLookHint(Node& canvas) {
     constexpr float kSwipe = 110;
     Node& hint = AddHint(canvas, "Look hint");
     Node& gesture =
-        AddPanel(hint, {Anchor::kRight, {-150, -20}, {2 * kSwipe + 140, 72}}, Style::kGlass, Style::kPill).GetNode();
+        AddPanel(hint, {Anchor::kRight, {-70, -40}, {2 * kSwipe + 140, 72}}, Style::kGlass, Style::kPill).GetNode();
     AddIcon(gesture, "chevron_left", {Anchor::kLeft, {4, 0}, Vec2(52)}, Palette::kGo);
     AddIcon(gesture, "chevron_right", {Anchor::kRight, {-4, 0}, Vec2(52)}, Palette::kGo);
     AddBubble(gesture, {"Look around", "Drag with a finger or the mouse"}, {0, 108});

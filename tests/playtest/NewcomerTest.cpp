@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CharacterBody.h"
+#include "engine/render/Camera.h"
+#include "game/bike/SimpleBikeController.h"
+#include "game/delivery/OrderPhoneManager.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/flow/FirstTimeTutorial.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MobileInputTarget.h"
+#include "platform/Preferences.h"
+#include "playtest/Bot.h"
+#include "support/Controls.h"
+#include "support/LogCapture.h"
+
+namespace courier {
+
+namespace {
+
+using Goal = Bot::Goal;
+using Tutorial = FirstTimeTutorial;
+
+class NewcomerTest : public testing::Test {
+protected:
+    void Play(Goal goal) { Bot::Play(game, goal); }
+    void Hold(Key key, float seconds) {
+        game.SetKey(key, true);
+        game.Wait(seconds);
+        game.SetKey(key, false);
+    }
+    void Tap(const char* control) {
+        game.Tap(control);
+        game.Wait(0.5f);
+    }
+    void LetTheTripRunOut() {
+        game.Wait(OrderPhoneManager::Instance->travelToDropTime + 1);
+        ASSERT_EQ(Tutorial::instance->Step(), Tutorial::kRideToPickup);
+    }
+
+    LogCapture log;
+    Playtest game;
+};
+
+TEST_F(NewcomerTest, KeysWalkAndShiftRunsInBothViewsAndTheCameraFollowsTheChange) {
+    Play(Goal::Town);
+    for (int view = 0; view < 2; ++view) {
+        const Node& rig = MobileInputTarget::Current()->GetNode();
+        const auto paceOf = [&](Key key) {
+            Hold(key, 0.5f);
+            return glm::length(Flat(rig.Get<CharacterBody>()->Velocity()));
+        };
+        const float walk = paceOf(Key::W);
+        game.SetKey(Key::LeftShift, true);
+        EXPECT_GT(walk, 2);
+        EXPECT_GT(paceOf(Key::S), walk + 1.5f);
+        game.SetKey(Key::LeftShift, false);
+
+        game.Press(Key::V);
+        game.Wait(0.1f);
+        EXPECT_NEAR(DeltaAngle(Camera::Main(game.GetWorld())->GetNode().Yaw(), rig.Yaw()), 0, 1);
+    }
+}
+
+TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {
+    Play(Goal::Riding);
+    Play(Goal::Offer);
+    game.Wait(OrderPhoneManager::Instance->orderAlertDuration + 1);
+    Play(Goal::Offer);
+    game.Press(Key::Tab);
+    game.Wait(1);
+    Tap("decline");
+    Tap("view");
+    EXPECT_TRUE(ShowsText(game.GetWorld(), "Wait for an order"));
+
+    Play(Goal::Accepted);
+    LetTheTripRunOut();
+    Play(Goal::PickedUp);
+    Tap("reset");
+    EXPECT_FALSE(game.FindControl("ride")) << "the reset has left the bike a few steps away";
+    Tap("shop");
+    Tap("close");
+    LetTheTripRunOut();
+    Play(Goal::PickedUp);
+    Tap("view");
+    Play(Goal::Stored);
+    game.GetWorld().SetBackground(true);
+    game.GetWorld().SetBackground(false);
+    Play(Goal::Riding);
+    Tap("view");
+    LetTheTripRunOut();
+
+    Play(Goal::Delivered);
+    EXPECT_TRUE(Tutorial::IsCompletedStatic());
+}
+
+TEST_F(NewcomerTest, WithNoFuelAndNoMoneyCanGetOffOrEarnATank) {
+    Prefs().SetFloat("FUEL_LEFT_scooter", 1);
+    Prefs().SetInt(CurrencyManager::PREF_MONEY, 0);
+    Play(Goal::Accepted);
+    game.Wait(4);
+    Hold(Key::W, 3);
+    Tap("fuel_buy");
+    Tap("close");
+    EXPECT_TRUE(game.FindControl("dismount"));
+
+    Hold(Key::W, 0.5f);
+    Tap("coins");
+    Tap("reward");
+    game.Wait(10);
+    Tap("ad_close");
+    EXPECT_EQ(CurrencyManager::Instance->Money(), CurrencyManager::kAdReward);
+    Tap("fuel_buy");
+    EXPECT_TRUE(GameManager::Instance->currentBike->controlsEnabled);
+}
+
+}  // namespace
+
+}  // namespace courier
