@@ -6,7 +6,7 @@ namespace courier::Town {
 
 enum class Tree { Linden, Cherry, Maple, Poplar, Fir, Palm };
 
-/// A tree's crown starts above a rider's head. One that nobody can reach needs no `SolidTree`.
+/// A tree's crown starts above a rider's head. Only one that can be reached needs to be solid.
 void PlantTree(const Plot& plot, Tree kind);
 void PlantSolidTree(const Plot& plot, Tree kind);
 /// A few faces, for the hills.
