@@ -32,7 +32,8 @@ Figure BuildFigure(Node& parent, const FigureLook& look);
 Figure::Limb BuildArm(Node& parent, const Vec3& shoulder, float side, const FigureLook& look);
 
 /// Idles, walks, runs, jumps, falls and lands by the floats "Speed" (m/s) and "MotionSpeed" and the bools "Grounded",
-/// "Jump", "FreeFall" and "Carrying". Raises the events "OnFootstep" and "OnLand".
+/// "Jump", "FreeFall" and "Carrying". Carries the parcel on one raised hand.
+/// Raises the events "OnFootstep" and "OnLand".
 Animator& AddCourierAnimator(Node& node, const Figure& figure);
 
 /// The states "Idle_Wait" (the first), "Idle_Hold" and "Walk", whose steps fit `walkSpeed` m/s. In all of them the

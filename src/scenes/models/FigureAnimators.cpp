@@ -12,7 +12,8 @@ constexpr auto kJump = Animator::IdOf("Jump");
 constexpr auto kFreeFall = Animator::IdOf("FreeFall");
 constexpr auto kCarrying = Animator::IdOf("Carrying");
 
-constexpr float kSlowestWalk = 0.15f;  ///< m/s
+constexpr float kSlowestWalk = 0.15f;                 ///< m/s
+const Vec3 kParcelOnRaisedHand{0.42f, 0.59f, 0.19f};  ///< From the waist.
 
 float Wave(float phase, float cycles = 1) {
     return std::sin(2 * kPi * cycles * phase);
@@ -100,17 +101,27 @@ FigurePose Holding(FigurePose pose) {
     return pose;
 }
 
+/// Like a waiter, so that the parcel can be seen from behind. The other arm swings on.
+FigurePose Serving(FigurePose pose) {
+    pose.arms[1] = {.swing = 50, .spread = 0, .turn = 48, .elbow = 118};
+    pose.lean *= 0.6f;
+    pose.twist *= 0.4f;
+    pose.glance *= 0.4f;
+    return pose;
+}
+
 using Motion = std::function<FigurePose(float phase, const Animator&)>;
 
-/// Adds the states of one figure, each of which holds the parcel while `carries` says so.
+/// Adds the states of one figure, each of which is changed by `carry` while `carries` says so.
 struct Choreography {
     Animator& animator;
     std::function<bool(const Animator&)> carries;
+    FigurePose (*carry)(FigurePose);
 
     void Add(AnimationState state, Motion motion) const {
-        state.sample = [carries = carries, motion = std::move(motion)](float phase, const Animator& self, Pose& pose) {
+        state.sample = [*this, motion = std::move(motion)](float phase, const Animator& self, Pose& pose) {
             const FigurePose free = motion(phase, self);
-            pose = (carries(self) ? Holding(free) : free).Numbers();
+            pose = (carries(self) ? carry(free) : free).Numbers();
         };
         animator.AddState(std::move(state));
     }
@@ -151,7 +162,9 @@ void AddCourierTransitions(Animator& animator) {
 
 Animator& AddCourierAnimator(Node& node, const Figure& figure) {
     Animator& animator = AddFigureAnimator(node, figure);
-    const Choreography states{animator, [](const Animator& a) { return a.GetBool(kCarrying); }};
+    const Choreography states{animator, [](const Animator& a) { return a.GetBool(kCarrying); }, Serving};
+    figure.parcel->SetLocalPosition(kParcelOnRaisedHand);
+    figure.parcel->SetLocalRotation(Euler(0, 100, 0));
     states.Add({.name = "Idle", .length = 7, .loops = true}, LookingAround);
     states.Add({.name = "Move",
                 .loops = true,
@@ -173,7 +186,7 @@ Animator& AddTownspersonAnimator(Node& node, const Figure& figure, float walkSpe
     // Short legs must step as if the ground went by faster.
     const float pace = walkSpeed / figure.body->LocalScale().y;
 
-    const Choreography states{animator, carries};
+    const Choreography states{animator, carries, Holding};
     states.Add({.name = "Idle_Wait", .length = 3, .loops = true},
                [carries](float phase, const Animator& a) { return carries(a) ? Bowing(phase) : Waving(phase); });
     states.Add({.name = "Idle_Hold", .length = 5, .loops = true}, LookingAround);
