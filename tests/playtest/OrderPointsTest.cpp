@@ -9,9 +9,12 @@
 #include "game/delivery/OrderPhoneManager.h"
 #include "game/delivery/OrderPointNPC.h"
 #include "game/delivery/OrderSpawnPoint.h"
+#include "game/flow/FirstPersonController.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ThirdPersonController.h"
 #include "platform/DataValue.h"
+#include "playtest/Bot.h"
 #include "playtest/Playtest.h"
 #include "scenes/Layers.h"
 #include "scenes/game/DishCatalogue.h"
@@ -100,6 +103,24 @@ TEST_F(OrderScene, AnOfferIsAnsweredOnlyOnTheRaisedPhone) {
     WaitForOffer();
     play.Press(Key::Return);
     EXPECT_EQ(orders.State(), State::ToPickup);
+}
+
+TEST_F(OrderScene, OnlyAParcelThatIsInTheHandsShowsThereInEitherView) {
+    const auto holds = [](const Ref<Node>& parcel) { return parcel->IsActiveInHierarchy(); };
+    GameManager& game = *GameManager::Instance;
+    const auto& thirdPerson = game.playerTPS->Get<Ramblekit::ThirdPersonController>()->tpsParcelInHand;
+    const auto& firstPerson = game.playerFPS->Get<Ramblekit::FirstPersonController>()->fpsParcelInHand;
+    Bot::Play(play, Bot::Goal::PickedUp);
+    for (int look = 0; look < 2; ++look) {
+        game.ToggleView();
+        EXPECT_TRUE(holds(game.viewState == GameManager::ViewState::FPS ? firstPerson : thirdPerson));
+    }
+
+    Bot::Play(play, Bot::Goal::Stored);
+    game.MountBike(game.currentBike);
+    game.ToggleView();
+    game.RequestUnequipBike();
+    EXPECT_FALSE(holds(firstPerson) || holds(thirdPerson));
 }
 
 TEST(DishCatalogue, NamesThePlaceOfAFault) {

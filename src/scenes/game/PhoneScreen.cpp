@@ -6,6 +6,7 @@
 #include "game/delivery/BikePhoneRig.h"
 #include "game/delivery/OrderTexts.h"
 #include "scenes/game/DishCatalogue.h"
+#include "scenes/ui/ButtonLook.h"
 #include "scenes/ui/Widgets.h"
 
 namespace courier {
@@ -18,7 +19,7 @@ constexpr float kHeaderHeight = 64;
 constexpr float kButtonHeight = 104;
 
 constexpr Color kPaper = Color::Hex(0xF3EDE0);
-constexpr Color kPlate = Color::Hex(0xFFE9BE);
+constexpr Color kPlate = Color::Hex(0xA9DCD5);
 constexpr Color kTrack = Color::Hex(0xDDD6C6);
 constexpr Color kInk = Palette::kPanel;
 constexpr Color kAccept = Color::Hex(0x1FAF6E);
@@ -113,6 +114,7 @@ void AddOfferButtons(Node& app, BikePhoneRig& rig) {
                                   .keys = {Key::Return},
                                   .silent = true,  // Accepting has a sound of its own.
                                   .cornerRadius = Style::kCornerRadius});
+    rig.acceptButton->GetNode().Get<ButtonLook>()->label->fontSize = Style::kTitleSize;
     rig.declineButton->clicked.Add(rig, &BikePhoneRig::OnDeclineOrderPressed);
     rig.acceptButton->clicked.Add(rig, &BikePhoneRig::OnAcceptOrderPressed);
 }
