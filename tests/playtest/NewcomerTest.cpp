@@ -8,6 +8,7 @@
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MobileInputTarget.h"
+#include "game/flow/ThirdPersonController.h"
 #include "platform/Preferences.h"
 #include "playtest/Bot.h"
 #include "support/Controls.h"
@@ -88,6 +89,17 @@ TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {
     Play(Goal::Riding);
     Tap("view");
     LetTheTripRunOut();
+    GameManager::Instance->RequestUnequipBike();
+    EXPECT_FALSE(GameManager::Instance->playerTPS->Get<Ramblekit::ThirdPersonController>()->tpsParcelInHand->IsActive())
+        << "the parcel left the hands while the other view was shown";
+
+    Play(Goal::Accepted);
+    game.Wait(1);
+    Tutorial::instance->UnlockUnequip();
+    Hold(Key::W, 1);
+    game.Press(Key::F);
+    EXPECT_TRUE(GameManager::Instance->IsPlayerOnBike());
+    EXPECT_EQ(Tutorial::instance->Step(), Tutorial::kPickUpAndStore);
 
     Play(Goal::Delivered);
     EXPECT_TRUE(Tutorial::IsCompletedStatic());
