@@ -5,6 +5,7 @@
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Ui.h"
 #include "game/bike/BikeFuelSystem.h"
 #include "game/bike/BikeFuelUI.h"
 #include "game/bike/BikeHandIKTargets.h"
@@ -62,6 +63,7 @@ VirtualCamera& AddChaseCamera(SimpleBikeController& bike, const BikeModel& model
     boom.blockedBy = Layers::kStopsCamera | MaskOf(Layers::kCar);
     boom.subject = model.riderTps;
     pivot.bike = bike;
+    pivot.boom = boom;
     pivot.camera = eye.Add<VirtualCamera>();
     return *pivot.camera;
 }
@@ -150,6 +152,7 @@ BikeData BuildBike(GameScene& scene, const BikeEntry& entry) {
 }  // namespace
 
 void BuildBikes(GameScene& scene) {
+    scene.world.Use<Ui>().tappableLayers |= MaskOf(Layers::kPhone);
     for (const BikeEntry& entry : ReadBikeCatalogue(DataValue::Load(DataFile("bikes.json")))) {
         scene.shop.bikes.push_back(BuildBike(scene, entry));
     }

@@ -1,5 +1,6 @@
 #include "scenes/game/bikes/ChasePivot.h"
 
+#include "engine/physics/CameraBoom.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/bike/SimpleBikeController.h"
@@ -19,7 +20,8 @@ constexpr float kTeleportDistance = 3, kTeleportTurn = 60;  ///< More than any o
 }  // namespace
 
 void ChasePivot::OnLateFrame() {
-    if (!bike || !camera || !camera->IsEnabled()) return lastPosition_.reset();
+    boom->SetEnabled(camera->IsEnabled());
+    if (!camera->IsEnabled()) return lastPosition_.reset();
 
     const Vec3 position = bike->GetNode().Position();
     const float heading = YawOf(bike->GetNode().Forward());

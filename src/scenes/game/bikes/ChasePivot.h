@@ -6,6 +6,7 @@
 
 namespace courier {
 
+class CameraBoom;
 class SimpleBikeController;
 class VirtualCamera;
 
@@ -15,6 +16,7 @@ class VirtualCamera;
 class ChasePivot : public Component {
 public:
     Ref<SimpleBikeController> bike;
+    Ref<CameraBoom> boom;       ///< Works only while the camera does, so that it snaps too.
     Ref<VirtualCamera> camera;  ///< Its lens widens with speed.
 
 private:
