@@ -25,7 +25,7 @@ vec3 Shade(vec3 paint, vec3 n) {
 vec3 SunGain(vec3 paint, vec3 shade, vec3 n) {
     float facing = max(dot(n, kToSun), 0.0);
     float strength = facing * (2.0 - facing) * (1.08 + 0.13 * (n.x - n.z));
-    return (paint * vec3(1.04, 1.015, 0.96) + vec3(0.012, 0.008, 0.0) - shade) * strength;
+    return (paint * vec3(1.02, 1.005, 0.97) + vec3(0.008, 0.006, 0.004) - shade) * strength;
 }
 
 void main() {
