@@ -9,8 +9,8 @@
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
 #include "platform/TempFolder.h"
+#include "playtest/Sql.h"
 #include "support/LogCapture.h"
-#include "support/Sql.h"
 
 namespace courier {
 namespace {

@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <fstream>
+
 #include "app/Assembly.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +15,7 @@ namespace courier {
 
 Playtest::Playtest(Options options) : world_(options.seed) {
     if (options.dataDir.empty()) options.dataDir = scratchFolder_.emplace().Path();
+    dataDir_ = options.dataDir;
     Assemble(world_, options);
 }
 
@@ -62,6 +65,18 @@ void Playtest::Tap(std::string_view control) {
 
 void Playtest::SetNetwork(bool on) {
     dynamic_cast<SimulatedNetwork&>(*world_.Find<Network>()).isOn = on;
+}
+
+bool Playtest::Shows(std::string_view text) {
+    return std::ranges::any_of(world_.Use<Ui>().VisibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+int Playtest::CountEvents(std::string_view text) const {
+    std::ifstream events(dataDir_ / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(events, line);) count += line.find(text) != line.npos;
+    return count;
 }
 
 Renderer& Playtest::Draw() {

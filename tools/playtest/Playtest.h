@@ -39,6 +39,10 @@ public:
     /// A short touch on its centre.
     void Tap(std::string_view control);
     void SetNetwork(bool on);
+    /// Whether a text on the screen contains this one.
+    bool Shows(std::string_view text);
+    /// The lines of the analytics file that contain the text.
+    int CountEvents(std::string_view text) const;
 
     /// Draws the frame as it stands.
     Renderer& Draw();
@@ -47,6 +51,7 @@ public:
 
 private:
     std::optional<TempFolder> scratchFolder_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     World world_;

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/minimap/MinimapRoute.h"
+#include "engine/render/Screen.h"
+#include "game/bike/BikeFuelSystem.h"
+#include "game/delivery/NPCWalker.h"
+#include "game/delivery/OrderPhoneManager.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/flow/FirstTimeTutorial.h"
+#include "playtest/Bot.h"
+#include "playtest/SavedGame.h"
+#include "playtest/Sight.h"
+#include "support/LogCapture.h"
+#include "support/Stepping.h"
+#include "support/TrafficWatch.h"
+
+namespace courier {
+namespace {
+
+using Goal = Bot::Goal;
+using State = OrderPhoneManager::DeliveryState;
+
+/// The real scenes, from the splash on, worked only by keys and fingers.
+class WholeGameTest : public testing::Test {
+protected:
+    void Launch(Options options = {}) {
+        options.dataDir = folder.Path();
+        game.emplace(options);
+    }
+
+    void Play(Goal goal) { Bot::Play(*game, goal); }
+    bool WaitFor(std::string_view text, float seconds) {
+        for (; seconds > 0 && !game->Shows(text); seconds -= 0.5f) game->Wait(0.5f);
+        return game->Shows(text);
+    }
+    void Store(const std::function<void(Preferences&)>& edit) { EditSavedGame(folder.Path(), edit); }
+
+    static int Money() { return CurrencyManager::Instance->Money(); }
+    static int Step() { return FirstTimeTutorial::instance->Step(); }
+    static State Order() { return OrderPhoneManager::Instance->State(); }
+    static float Fuel() { return EquippedBike()->GetNode().Get<BikeFuelSystem>()->FuelLeftSeconds(); }
+
+    LogCapture log;
+    TempFolder folder;
+    std::optional<Playtest> game;
+};
+
+TEST_F(WholeGameTest, ANewcomerDeliversTwiceIsAskedForStarsAndComesBackToTheCheckpoint) {
+    Launch();
+    Play(Goal::Town);
+    EXPECT_EQ(Step(), 0);
+    const Vec3 firstStart = PlayerNode()->Position();
+    Play(Goal::Delivered);
+    EXPECT_TRUE(game->Shows("Yayy! Delivered"));
+    EXPECT_EQ(Step(), 10);
+    Play(Goal::Delivered);
+    game->Wait(1.5f);
+    game->Tap("star_3");
+    EXPECT_EQ(game->CountEvents("_Complete"), 2);
+    const float fuel = Fuel();
+
+    Launch();
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->FindControl("privacy_accept") || game->FindControl("consent_accept"));
+    Play(Goal::Town);
+    EXPECT_EQ(Step(), 10);
+    EXPECT_EQ(Money(), 200);
+    EXPECT_EQ(Fuel(), fuel);
+    EXPECT_GT(glm::distance(PlayerNode()->Position(), firstStart), 20);
+    EXPECT_EQ(game->CountEvents("First Open"), 3);
+    Play(Goal::Accepted);
+    EXPECT_LT(
+        glm::distance(EquippedBike()->GetNode().Position(), OrderPhoneManager::Instance->CurrentTarget()->Position()),
+        80);
+}
+
+TEST_F(WholeGameTest, TheTutorialSurvivesEveryWrongTurn) {
+    Launch();
+    Play(Goal::Offer);
+    ASSERT_TRUE(WaitFor("Waiting for orders...", 11));
+    Play(Goal::Offer);
+    game->Press(Key::Tab);
+    game->Wait(0.5f);
+    game->Tap("decline");
+    EXPECT_EQ(Order(), State::Waiting);
+
+    Play(Goal::Accepted);
+    EXPECT_TRUE(WaitFor("You're too slow! Pickup failed.", 121));
+    Play(Goal::PickedUp);
+    for (const Key key : {Key::B, Key::Escape, Key::R}) {
+        game->Press(key);
+        game->Wait(1);
+    }
+    game->GetWorld().SetBackground(true);
+    game->GetWorld().SetBackground(false);
+    Play(Goal::Stored);
+    EXPECT_TRUE(WaitFor("You're too slow! Delivery failed.", 121));
+    EXPECT_EQ(Step(), 5);
+
+    Play(Goal::Delivered);
+    EXPECT_EQ(Step(), 10);
+    EXPECT_EQ(Money(), 150);
+    EXPECT_EQ(game->CountEvents("Level_1:Fail"), 2);
+    EXPECT_EQ(game->CountEvents("Level_1:RestartCompleted"), 1);
+}
+
+TEST_F(WholeGameTest, ANewcomerWhoRunsDryWithoutMoneyEarnsFuelFromAnAd) {
+    Store([](Preferences& prefs) {
+        prefs.SetInt(CurrencyManager::PREF_MONEY, 0);
+        prefs.SetFloat("FUEL_LEFT_scooter", 2);
+    });
+    Launch();
+    Play(Goal::Delivered);
+    EXPECT_EQ(Step(), 10);
+    EXPECT_EQ(Money(), 100 - 50 + 50);
+    EXPECT_GT(Fuel(), 300);
+}
+
+TEST_F(WholeGameTest, ABikeBoughtInMidTripTakesOverTheOrderAndIsStillThereAfterARelaunch) {
+    Store([](Preferences& prefs) {
+        prefs.SetInt(FirstTimeTutorial::PREF_DONE, 1);
+        prefs.SetInt(CurrencyManager::PREF_MONEY, 400);
+    });
+    Launch();
+    Play(Goal::Stored);
+    const Vec3 parked = EquippedBike()->GetNode().Position();
+    game->Tap("shop");
+    game->Wait(3.5f);
+    game->Tap("shop_1");
+    EXPECT_EQ(Money(), 50);
+    const std::string bought = EquippedBike()->GetNode().name;
+    EXPECT_LT(glm::distance(EquippedBike()->GetNode().Position(), parked), 0.2f);
+    EXPECT_EQ(OrderPhoneManager::Instance->minimapRoutes->startingPoint.Get(), &EquippedBike()->GetNode());
+    Play(Goal::Delivered);
+
+    Launch();
+    Play(Goal::Town);
+    EXPECT_EQ(EquippedBike()->GetNode().name, bought);
+    EXPECT_NE(bought, "scooter");
+    EXPECT_EQ(Money(), 100);
+}
+
+TEST_F(WholeGameTest, ASmallDeviceLosesItsNetworkAndShowsItsFigures) {
+    SaveVeteran(folder.Path());
+    Launch({.memoryMb = 2500});
+    Play(Goal::Town);
+    EXPECT_EQ(game->GetWorld().Use<Screen>().RenderSize(), Size2(960, 540));
+    EXPECT_EQ(game->GetWorld().Use<Screen>().targetFrameRate, 30);
+
+    game->SetNetwork(false);
+    game->Wait(3);
+    game->Tap("retry");
+    EXPECT_EQ(game->GetWorld().GetClock().TimeScale(), 0);
+    game->SetNetwork(true);
+    game->Tap("retry");
+    EXPECT_EQ(game->GetWorld().GetClock().TimeScale(), 1);
+
+    EXPECT_FALSE(game->Shows("=== DEVICE ==="));
+    game->Press(Key::F9);
+    EXPECT_TRUE(WaitFor("Total RAM: 2500 MB", 1));
+}
+
+TEST_F(WholeGameTest, TheTownsTrafficFlowsAndItsPeopleWalk) {
+    SaveVeteran(folder.Path());
+    Launch({.skipStartup = true});
+    Play(Goal::Town);
+    World& world = game->GetWorld();
+    EXPECT_GE(world.Use<Traffic>().Cars().size(), 24u);
+    EXPECT_GE(world.FindComponents<NPCWalker>(Inactive::Include).size(), 40u);
+    for (const NPCWalker* walker : world.FindComponents<NPCWalker>(Inactive::Include)) {
+        const bool isNear = glm::distance(walker->GetNode().Position(), PlayerNode()->Position()) < 110;
+        EXPECT_TRUE(!isNear || walker->IsActiveAndEnabled());
+    }
+
+    const TrafficWatch watch(world, 30 * 60);
+    EXPECT_GT(watch.narrowestGap, 0.2f);
+    EXPECT_LT(watch.longestStandstill, 60);
+}
+
+}  // namespace
+}  // namespace courier
