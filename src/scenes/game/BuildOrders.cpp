@@ -33,8 +33,8 @@ constexpr float kZoneWidth = 5;
 constexpr Vec3 kArrowTip{0, 2.7f, 1.7f};  // Clear of awnings and hanging signs.
 constexpr float kUnlockZoneWidth = 24;
 
-/// Against the traffic, so that the figure vanishes behind a courier who rides on.
-constexpr Vec3 kWalkEnd{-15, 0, kFootway + 0.3f};
+/// With the traffic, and so away from a courier who has just come in by the nearer lane.
+constexpr Vec3 kWalkEnd{15, 0, kFootway + 0.3f};
 
 constexpr float kStepsToBike = 3.6f;
 constexpr float kMidPavement = 1.6f;  // Walking straight on from here passes within reach of the bike.
