@@ -29,6 +29,7 @@ constexpr Design kHouses[] = {{1, Pitched, 2}, {1, Bell, 3},    {1, Mansard, 0},
 constexpr float kHouseWidth = 8;
 constexpr float kStretch = kHouseWidth * std::size(kHouses);
 constexpr int kStretches = 3;
+constexpr float kRideStart = 1.8f * kStretch;  // Far enough from both ends of the street for the widest screen.
 
 void BuildRoad(const Town::Plot& plot) {
     constexpr float kRoadLevel = -TownPlan::kPavementHeight, kDashPitch = 4;
@@ -37,7 +38,7 @@ void BuildRoad(const Town::Plot& plot) {
     Town::Pave(plot, {{0, kKerb + 0.3f}, {kStretch, kShopFronts + 0.5f}}, 2, Palette::kPavement);
     for (int dash = 0; dash < int(kStretch / kDashPitch); ++dash) {
         const float x = kDashPitch * float(dash);
-        plot.body.Floor({{x, 0.2f}, {x + kDashPitch / 2, 0.34f}}, kRoadLevel + 0.01f, Town::kTrim);
+        plot.body.Floor({{x, kLane + 0.9f}, {x + kDashPitch / 2, kLane + 1.05f}}, kRoadLevel + 0.01f, Town::kTrim);
     }
 }
 
@@ -67,7 +68,7 @@ void BuildStretch(Town::Scenery& scenery, float west) {
     }
 }
 
-/// Rides the middle stretch of the street again and again. The street repeats, so the jump back cannot be seen.
+/// Rides one stretch of the street again and again. The street repeats, so the jump back cannot be seen.
 class EndlessRide : public Component {
 public:
     explicit EndlessRide(const BikeModel& model) : model_(model) {}
@@ -76,7 +77,7 @@ private:
     void OnFrame() override {
         const float time = float(GetClock().Time());
         const float travelled = kSpeed * time;
-        GetNode().SetPosition({2 * kStretch - std::fmod(travelled, kStretch), 0, kLane});
+        GetNode().SetPosition({kRideStart - std::fmod(travelled, kStretch), 0, kLane});
 
         const Quat rolled = AngleAxis(glm::degrees(travelled / model_.wheelRadius), kRight);
         model_.frontWheel->SetLocalRotation(rolled);
@@ -95,7 +96,7 @@ void BuildTitleStreet(World& world, const TownPlan& town) {
     for (int i = 0; i < kStretches; ++i) BuildStretch(scenery, kStretch * float(i));
     scenery.Finish();
 
-    Node& ride = world.CreateNode("Ride", {2 * kStretch, 0, kLane});
+    Node& ride = world.CreateNode("Ride", {kRideStart, 0, kLane});
     const BikeModel model = BuildBikeModel(ride.CreateChild("Bike", Vec3(0), Euler(0, -90, 0)), BikeStyle::Scooter);
     model.riderTps->SetActive(true);
     ride.Add<EndlessRide>(model);

@@ -145,6 +145,14 @@ TEST_F(Consent, OneRequestRunsAtATime) {
     EXPECT_THAT(script.request.debug.value().testDeviceIds, ElementsAre("mine"));
 }
 
+TEST_F(Consent, TheInspectorIsMentionedOnlyWhenItFails) {
+    ads->ShowAdInspector();
+    Answer(provider->inspector, std::nullopt);
+    Answer(provider->inspector, error);
+    EXPECT_EQ(log.Count("Ad Inspector"), 1);
+    EXPECT_TRUE(log.Has("Ad Inspector Failed to Open with Error: no fill"));
+}
+
 TEST_F(Consent, StartUpActionsFollowEachOtherUntilTheirNodeIsGone) {
     auto& list = world.CreateNode("Actions").Add<AdMobInitialization>();
     list._onInitializedEvents = {{1}, {0}, {2}, {1}};
