@@ -11,7 +11,6 @@
 #include "game/flow/ThirdPersonController.h"
 #include "platform/Preferences.h"
 #include "playtest/Bot.h"
-#include "support/Controls.h"
 #include "support/LogCapture.h"
 
 namespace courier {
@@ -33,8 +32,9 @@ protected:
         game.Tap(control);
         game.Wait(0.5f);
     }
-    void LetTheTripRunOut() {
-        game.Wait(OrderPhoneManager::Instance->travelToDropTime + 1);
+    void LetTheTripRunOut(const char* stage) {
+        for (int s = 0; s <= 120 && OrderPhoneManager::Instance->IsDeliveringNow(); ++s) game.Wait(1);
+        EXPECT_TRUE(game.Shows(fmt::format("You're too slow! {} failed.", stage)));
         ASSERT_EQ(Tutorial::instance->Step(), Tutorial::kRideToPickup);
     }
 
@@ -71,16 +71,16 @@ TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {
     game.Wait(1);
     Tap("decline");
     Tap("view");
-    EXPECT_TRUE(ShowsText(game.GetWorld(), "Wait for an order"));
+    EXPECT_TRUE(game.Shows("Wait for an order"));
 
     Play(Goal::Accepted);
-    LetTheTripRunOut();
+    LetTheTripRunOut("Pickup");
     Play(Goal::PickedUp);
     Tap("reset");
     EXPECT_FALSE(game.FindControl("ride")) << "the reset has left the bike a few steps away";
     Tap("shop");
     Tap("close");
-    LetTheTripRunOut();
+    LetTheTripRunOut("Delivery");
     Play(Goal::PickedUp);
     Tap("view");
     Play(Goal::Stored);
@@ -88,7 +88,7 @@ TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {
     game.GetWorld().SetBackground(false);
     Play(Goal::Riding);
     Tap("view");
-    LetTheTripRunOut();
+    LetTheTripRunOut("Delivery");
     GameManager::Instance->RequestUnequipBike();
     EXPECT_FALSE(GameManager::Instance->playerTPS->Get<Ramblekit::ThirdPersonController>()->tpsParcelInHand->IsActive())
         << "the parcel left the hands while the other view was shown";
@@ -103,6 +103,8 @@ TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {
 
     Play(Goal::Delivered);
     EXPECT_TRUE(Tutorial::IsCompletedStatic());
+    EXPECT_EQ(game.CountEvents("Level_1:Fail"), 3);
+    EXPECT_EQ(game.CountEvents("Level_1:RestartCompleted"), 1);
 }
 
 TEST_F(NewcomerTest, WithNoFuelAndNoMoneyCanGetOffOrEarnATank) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/minimap/MinimapRoute.h"
 #include "engine/render/Screen.h"
 #include "game/bike/BikeFuelSystem.h"
@@ -11,14 +15,12 @@
 #include "playtest/SavedGame.h"
 #include "playtest/Sight.h"
 #include "support/LogCapture.h"
-#include "support/Stepping.h"
 #include "support/TrafficWatch.h"
 
 namespace courier {
 namespace {
 
 using Goal = Bot::Goal;
-using State = OrderPhoneManager::DeliveryState;
 
 /// The real scenes, from the splash on, worked only by keys and fingers.
 class WholeGameTest : public testing::Test {
@@ -37,7 +39,6 @@ protected:
 
     static int Money() { return CurrencyManager::Instance->Money(); }
     static int Step() { return FirstTimeTutorial::instance->Step(); }
-    static State Order() { return OrderPhoneManager::Instance->State(); }
     static float Fuel() { return EquippedBike()->GetNode().Get<BikeFuelSystem>()->FuelLeftSeconds(); }
 
     LogCapture log;
@@ -74,34 +75,57 @@ TEST_F(WholeGameTest, ANewcomerDeliversTwiceIsAskedForStarsAndComesBackToTheChec
         80);
 }
 
-TEST_F(WholeGameTest, TheTutorialSurvivesEveryWrongTurn) {
-    Launch();
-    Play(Goal::Offer);
-    ASSERT_TRUE(WaitFor("Waiting for orders...", 11));
-    Play(Goal::Offer);
-    game->Press(Key::Tab);
-    game->Wait(0.5f);
-    game->Tap("decline");
-    EXPECT_EQ(Order(), State::Waiting);
-
-    Play(Goal::Accepted);
-    EXPECT_TRUE(WaitFor("You're too slow! Pickup failed.", 121));
-    Play(Goal::PickedUp);
-    for (const Key key : {Key::B, Key::Escape, Key::R}) {
-        game->Press(key);
-        game->Wait(1);
-    }
-    game->GetWorld().SetBackground(true);
-    game->GetWorld().SetBackground(false);
-    Play(Goal::Stored);
-    EXPECT_TRUE(WaitFor("You're too slow! Delivery failed.", 121));
-    EXPECT_EQ(Step(), 5);
-
+TEST_F(WholeGameTest, RemoteValuesBringAnAdAfterTheDeliveryAndPutOffTheReview) {
+    SaveVeteran(folder.Path());
+    Store([](Preferences& prefs) { prefs.SetInt(OrderPhoneManager::PREF_ORDER_LEVEL_NO, 4); });
+    std::ofstream(folder / "remote.json") << R"({"Interstitial_timer": 20, "rateus_start_level": 5})";
+    Launch({.remoteConfig = folder / "remote.json"});
     Play(Goal::Delivered);
-    EXPECT_EQ(Step(), 10);
-    EXPECT_EQ(Money(), 150);
-    EXPECT_EQ(game->CountEvents("Level_1:Fail"), 2);
-    EXPECT_EQ(game->CountEvents("Level_1:RestartCompleted"), 1);
+    game->Wait(4);
+    EXPECT_TRUE(game->GetWorld().GetClock().IsHeld());
+    game->Tap("ad_close");
+    game->Wait(2);
+    EXPECT_FALSE(game->FindControl("star_1"));
+    EXPECT_FALSE(WaitFor("Ad showing in", 15));
+    EXPECT_TRUE(WaitFor("Ad showing in 3", 6));
+}
+
+TEST_F(WholeGameTest, IsHeardWithoutClippingAndObeysBothSliders) {
+    SaveVeteran(folder.Path());
+    Launch();
+    Audio& audio = game->GetWorld().Use<Audio>();
+    ASSERT_TRUE(audio.OpenLoopback());
+    float peak = 0;
+    game->GetWorld().At(Phase::Commit).Add([&] {
+        for (const float sample : audio.Listen(Playtest::kFrame)) peak = std::max(peak, std::abs(sample));
+    });
+    const auto peakWith = [&](float music, float effects) {
+        for (const auto& [name, share] : {std::pair("music", music), std::pair("sfx", effects)}) {
+            const Rect slider = game->FindControl(name).value();
+            Input& input = game->GetWorld().Use<Input>();
+            input.FeedTouchDown(0, slider.Center());
+            game->Wait();
+            input.FeedTouchMove(0, slider.Center() + Vec2(slider.Size().x * (2 * share - 1), 0));
+            game->Wait();
+            input.FeedTouchUp(0, slider.Center());
+        }
+        game->Wait(1);
+        peak = 0;
+        game->Wait(3);
+        return peak;
+    };
+
+    Play(Goal::Town);
+    game->Tap("settings");
+    game->Wait(1);
+    EXPECT_LT(peakWith(0, 0), 0.001f);
+    EXPECT_GT(peakWith(1, 0), 0.05f);
+    EXPECT_GT(peakWith(0, 1), 0.01f);
+    peakWith(1, 1);
+    Play(Goal::Delivered);
+    game->Wait(2);
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_LT(peak, 1);
 }
 
 TEST_F(WholeGameTest, ANewcomerWhoRunsDryWithoutMoneyEarnsFuelFromAnAd) {

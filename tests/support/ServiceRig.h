@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "platform/TempFolder.h"
 #include "platform/services/AnalyticsFile.h"
 #include "platform/services/SimulatedNetwork.h"
 #include "platform/services/WebRemoteValues.h"
-#include "support/TempFolder.h"
 
 namespace courier {
 
@@ -16,8 +16,9 @@ inline SimulatedNetwork& ProvideServices(World& world, const TempFolder& folder,
     if (!world.Find<Worker>()) world.Provide(std::make_shared<Worker>(world, Worker::Pace::Lockstep));
     std::ofstream(folder / "remote.json") << remoteJson;
     ProvideAnalyticsFile(world, folder.Path());
-    world.Provide<RemoteValues>(std::make_shared<WebRemoteValues>(
-        world.Use<Worker>(), FileUrl(folder / "remote.json"), WebRemoteValues::Timing{.patience = std::chrono::seconds(30)}));
+    world.Provide<RemoteValues>(
+        std::make_shared<WebRemoteValues>(world.Use<Worker>(), FileUrl(folder / "remote.json"),
+                                          WebRemoteValues::Timing{.patience = std::chrono::seconds(30)}));
     const auto network = std::make_shared<SimulatedNetwork>();
     world.Provide<Network>(network);
     return *network;
