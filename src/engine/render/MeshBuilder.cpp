@@ -71,8 +71,7 @@ void MeshBuilder::Panel(const Vec3& center, Vec2 size, Color color, const Rect& 
     const Vec3 right(size.x / 2, 0, 0), up(0, size.y / 2, 0);
     Quad(center - right - up, center - right + up, center + right + up, center + right - up, color);
     const std::array uvs{Vec2(uv.min.x, uv.max.y), uv.min, Vec2(uv.max.x, uv.min.y), uv.max};
-    const auto added = std::span(mesh_.vertices).last(uvs.size());
-    for (size_t i = 0; i < uvs.size(); ++i) added[i].uv = uvs[i];
+    AddUvs(mesh_.vertices.size() - uvs.size(), uvs);
 }
 
 void MeshBuilder::Append(const Mesh& mesh) {
@@ -80,8 +79,9 @@ void MeshBuilder::Append(const Mesh& mesh) {
     const glm::mat3 toNormal = glm::transpose(glm::inverse(glm::mat3(placement_)));
     for (const Mesh::Vertex& vertex : mesh.vertices) {
         mesh_.vertices.push_back(
-            {placement_ * Vec4(vertex.position, 1), UnitOrUp(toNormal * vertex.normal), vertex.color, vertex.uv});
+            {placement_ * Vec4(vertex.position, 1), UnitOrUp(toNormal * vertex.normal.Unpacked()), vertex.color});
     }
+    if (!mesh.uvs.empty()) AddUvs(first, mesh.uvs);
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         Connect(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
     }
@@ -108,10 +108,15 @@ uint32_t MeshBuilder::AddCorners(std::span<const Vec3> corners, Color color) {
     const Vec3 area = AreaVector(corners);
     const Vec3 x = placement_[0], y = placement_[1], z = placement_[2];
     const Vec3 placedArea = glm::cross(y, z) * area.x + glm::cross(z, x) * area.y + glm::cross(x, y) * area.z;
-    const Vec3 normal = UnitOrUp(mirrored_ ? -placedArea : placedArea);
+    const Mesh::Normal normal = UnitOrUp(mirrored_ ? -placedArea : placedArea);
     const uint32_t packed = color.Packed();
     for (const Vec3& corner : corners) mesh_.vertices.push_back({placement_ * Vec4(corner, 1), normal, packed});
     return first;
+}
+
+void MeshBuilder::AddUvs(size_t firstCorner, std::span<const Vec2> uvs) {
+    mesh_.uvs.resize(firstCorner, Vec2(0));
+    mesh_.uvs.insert(mesh_.uvs.end(), uvs.begin(), uvs.end());
 }
 
 void MeshBuilder::Connect(uint32_t a, uint32_t b, uint32_t c) {

@@ -63,6 +63,7 @@ private:
     void SetPlacement(const Mat4& placement);
     /// Adds one flat-shaded face's corners, and returns the index of the first.
     uint32_t AddCorners(std::span<const Vec3> corners, Color color);
+    void AddUvs(size_t firstCorner, std::span<const Vec2> uvs);
     /// Leaves out a triangle that has no area.
     void Connect(uint32_t a, uint32_t b, uint32_t c);
     /// Flat, but not necessarily convex.

@@ -35,7 +35,8 @@ void AddFaces(const Mesh& mesh, const Material& material, const Mat4& toViewer, 
     const glm::mat3 toNormal = glm::transpose(glm::inverse(glm::mat3(toViewer)));
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Mesh::Vertex& first = mesh.vertices[mesh.indices[i]];
-        Face& face = faces.emplace_back(Face{.color = Lit(first, Normalized(toNormal * first.normal), material)});
+        Face& face =
+            faces.emplace_back(Face{.color = Lit(first, Normalized(toNormal * first.normal.Unpacked()), material)});
         for (size_t c = 0; c < 3; ++c)
             face.corners[c] = toViewer * Vec4(mesh.vertices[mesh.indices[i + c]].position, 1);
     }

@@ -52,7 +52,7 @@ void Renderer::Draw(World& world, std::span<const DrawList> canvases) {
     state.textures.DropUnused();
     if (const Camera* camera = Camera::Main(world)) {
         if (!state.scenePass)
-            state.scenePass.emplace(!DrawsInSoftware(DeviceName()), state.textures, state.canvasPass, state.statistics);
+            state.scenePass.emplace(DrawsInSoftware(DeviceName()), state.textures, state.canvasPass, state.statistics);
         state.scenePass->Draw(*camera, canvases);
     } else {
         glViewport(0, 0, state.size.x, state.size.y);

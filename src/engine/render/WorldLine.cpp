@@ -33,8 +33,10 @@ MeshPtr WorldLine::Ribbon() const {
         const Vec3 right = Mitre(heading(i == 0 ? 0 : i - 1), heading(std::min(i, last - 1))) * (width / 2);
         if (i < last) toEnd += glm::distance(path[i], path[i + 1]);
         const auto at = uint32_t(mesh->vertices.size());
-        mesh->vertices.push_back({path[i] - right, kUp, kWhite.Packed(), {0, toEnd / width}});
-        mesh->vertices.push_back({path[i] + right, kUp, kWhite.Packed(), {1, toEnd / width}});
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh->vertices.push_back({path[i] + right * side, kUp, kWhite.Packed()});
+            mesh->uvs.emplace_back((side + 1) / 2, toEnd / width);
+        }
         if (i < last) mesh->indices.insert(mesh->indices.end(), {at, at - 2, at - 1, at, at - 1, at + 1});
     }
     return mesh;

@@ -14,7 +14,7 @@ float VolumeOf(const Mesh& mesh) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](size_t c) { return mesh.vertices[mesh.indices[i + c]].position - origin; };
         const Vec3 area = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        EXPECT_GT(glm::dot(glm::normalize(area), mesh.vertices[mesh.indices[i]].normal), 0.999f);
+        EXPECT_GT(glm::dot(glm::normalize(area), mesh.vertices[mesh.indices[i]].normal.Unpacked()), 0.98f);
         volume += glm::dot(corner(0), area) / 6;
     }
     return volume;

@@ -8,9 +8,9 @@ namespace courier::gl {
 
 /// The shaders that triangles are sorted between, so that no pixel pays for a look-up that cannot change it.
 enum class Surface {
+    Ground,    ///< Looks up the ground's shade.
     Plain,     ///< Unlit, or turned away from the sun.
     Sunlit,    ///< Looks up the shadow map.
-    Ground,    ///< Looks up the ground's shade.
     Pictured,  ///< Sunlit, with a picture.
     Blended,
     BlendedPicture,
@@ -40,7 +40,7 @@ public:
 
 private:
     Batch& Suiting(const Vertex& corner, bool isGround) {
-        const bool sunlit = corner.normal.w != 0 && glm::dot(Vec3(corner.normal), Daylight::kToSun) > 0;
+        const bool sunlit = corner.lit && glm::dot(corner.normal.Unpacked(), Daylight::kToSun) > 0;
         return batches_[size_t(!sunlit ? Surface::Plain : isGround ? Surface::Ground : Surface::Sunlit)];
     }
 
@@ -49,7 +49,7 @@ private:
         return found == batches_.end() ? batches_.emplace_back(Surface::Pictured, picture) : *found;
     }
 
-    std::vector<Batch> batches_{{Surface::Plain}, {Surface::Sunlit}, {Surface::Ground}};
+    std::vector<Batch> batches_{{Surface::Ground}, {Surface::Plain}, {Surface::Sunlit}};
 };
 
 /// Whether the eye is within the distances at which the renderer is drawn. `center` is the middle of its bounds.

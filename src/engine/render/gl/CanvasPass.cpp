@@ -19,7 +19,7 @@ void main() { result = tint; })";
 constexpr const char* kPicturedFragmentShader = R"(
 in vec4 tint;
 in vec2 pictureUv;
-void main() { result = tint * texture(picture, pictureUv, -0.4); })";
+void main() { result = tint * texture(picture, pictureUv, -0.2); })";
 
 bool Faces(const Mat4& toWorld, const Vec3& eye) {
     return glm::dot(glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1])), eye - Vec3(toWorld[3])) < 0;
@@ -78,7 +78,7 @@ void CanvasPass::Draw(const DrawList& canvas, const Mat4& toClip) {
         const Program& program = batch.texture ? picturedProgram_ : plainProgram_;
         program.Use();
         program.Set("toClip", toClip);
-        if (batch.texture) textures_.Bind(batch.texture, GL_CLAMP_TO_EDGE);
+        if (batch.texture) textures_.Bind(batch.texture, {GL_CLAMP_TO_EDGE, GL_LINEAR_MIPMAP_NEAREST});
         if (!canvas.toWorld) ClipTo(batch.clip);
         buffer_.Draw(std::span(canvas.indices).subspan(batch.firstIndex, batch.indexCount));
     }

@@ -30,10 +30,8 @@ in vec3 offset;
 void main() {
     // Blurred by a centimetre or two nearby, and farther off just enough to hide the pixels.
     vec2 at = gl_FragCoord.xy * pixel;
-    vec2 spread = pixel * min(0.55 + 3.0 * gl_FragCoord.w, 1.4);
-    vec2 one = spread * vec2(1.0, 0.4), other = spread * vec2(-0.4, 1.0);
-    float actors = 0.25 * (texture(picture, at + one).r + texture(picture, at - one).r +
-                           texture(picture, at + other).r + texture(picture, at - other).r);
+    vec2 spread = pixel * min(0.45 + 2.0 * gl_FragCoord.w, 0.9) * vec2(1.0, 0.6);
+    float actors = 0.5 * (texture(picture, at + spread).r + texture(picture, at - spread).r);
     actors *= clamp(2.5 - dot(offset, offset) / 1800.0, 0.0, 1.0);
     float sun = Sunshine(vec3((eye.xz + offset.xz) / kTexel, HeightCode(kHighestGround)), offset);
     result = vec4(sun * (1.0 - actors), actors, 0.0, 1.0);

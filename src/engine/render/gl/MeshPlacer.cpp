@@ -18,7 +18,7 @@ MeshPlacer::MeshPlacer(const Mesh& mesh, const Mat4& toWorld, const Material& ma
       isTinted_(tint_ != kWhite),
       isInPlace_(toWorld == Mat4(1)),
       vertices_(vertices),
-      placedNormal_(0, 0, 0, material.shading == Material::Shading::Lit ? 127 : 0) {}
+      lit_(material.shading == Material::Shading::Lit ? 127 : 0) {}
 
 void MeshPlacer::AddAll(Indices& indices) {
     for (const uint32_t corner : mesh_.indices) indices.push_back(Place(corner));
@@ -31,17 +31,18 @@ void MeshPlacer::AddFacing(const Vec4& target, Indices& indices) {
     }
 }
 
-uint32_t MeshPlacer::Append(const Mesh::Vertex& corner) {
-    if (corner.normal != faceNormal_) {
+uint32_t MeshPlacer::Append(uint32_t index) {
+    const Mesh::Vertex& corner = mesh_.vertices[index];
+    if (!isInPlace_ && corner.normal != faceNormal_) {
         faceNormal_ = corner.normal;
-        const Vec3 normal = isInPlace_ ? faceNormal_ : Normalized(faceNormal_ * toLocal_);
-        placedNormal_ = glm::i8vec4(normal * 127.4f, placedNormal_.w);
+        placedNormal_ = Normalized(faceNormal_.Unpacked() * toLocal_);
     }
     Vertex& vertex = vertices_.emplace_back();
-    vertex.position = isInPlace_ ? corner.position : Vec3(toWorld_ * Vec4(corner.position, 1));
+    vertex.position = isInPlace_ ? corner.position : toWorld_ * Vec4(corner.position, 1);
     vertex.color = isTinted_ ? Tinted(corner.color, tint_) : corner.color;
-    vertex.uv = corner.uv;
-    vertex.normal = placedNormal_;
+    if (index < mesh_.uvs.size()) vertex.uv = mesh_.uvs[index];
+    vertex.normal = isInPlace_ ? corner.normal : placedNormal_;
+    vertex.lit = lit_;
     return uint32_t(vertices_.size() - 1);
 }
 

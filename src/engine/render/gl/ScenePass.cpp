@@ -5,16 +5,17 @@
 
 namespace courier::gl {
 
-ScenePass::ScenePass(bool multisampled, TextureCache& textures, CanvasPass& canvasPass,
-                     Renderer::Statistics& statistics)
+ScenePass::ScenePass(bool inSoftware, TextureCache& textures, CanvasPass& canvasPass, Renderer::Statistics& statistics)
     : canvasPass_(canvasPass),
       sceneryBuffer_(statistics),
       actors_(statistics),
       shadowMap_(statistics),
       groundShade_(statistics),
-      surfacePass_(textures),
+      surfacePass_(textures, inSoftware),
       skyPass_(statistics),
-      target_(multisampled, statistics) {}
+      target_(!inSoftware, statistics) {
+    glReleaseShaderCompiler();
+}
 
 void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     World& world = camera.GetWorld();
@@ -31,8 +32,8 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     target_.Begin(screen.RenderSize());
     if (!std::exchange(rehearsed_, true)) Rehearse(view, screen.size);
     surfacePass_.SetViews(view, groundView);
-    surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());
     surfacePass_.Draw(sceneryBuffer_, sceneryBatches_.All());
+    surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());
     skyPass_.Draw(view, world.GetClock().Time());
 
     canvasPass_.DrawInWorld(canvases, view);

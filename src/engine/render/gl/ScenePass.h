@@ -13,7 +13,7 @@ namespace courier::gl {
 /// Draws a camera's view into the window, by running the other passes in their order.
 class ScenePass {
 public:
-    ScenePass(bool multisampled, TextureCache& textures, CanvasPass& canvasPass, Renderer::Statistics& statistics);
+    ScenePass(bool inSoftware, TextureCache& textures, CanvasPass& canvasPass, Renderer::Statistics& statistics);
 
     void Draw(const Camera& camera, std::span<const DrawList> canvases);
 

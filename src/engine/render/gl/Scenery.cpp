@@ -8,6 +8,8 @@ namespace {
 
 const Vec3 kPatchSize{8, 7, 8};
 constexpr float kSmallestWall = 3;  ///< Square metres, of one triangle.
+/// Pixels. A triangle that covers less would only twinkle, and there are thousands of them in a long street.
+constexpr float kSmallestSpeck = 0.35f;
 constexpr float kFarthestWall = 130;
 
 bool IsScenery(const MeshRenderer* renderer) {
@@ -48,12 +50,18 @@ void Scenery::AddVisible(const View& view, Occlusion& occlusion, std::vector<Ver
         if (distance < kFarthestWall) {
             for (const Occlusion::Corners& wall : patch->walls) occlusion.AddWall(wall);
         }
+        const float pixel = view.pixelAngle * distance;
+        const float speck = patch->isGround
+                                ? 0
+                                : 2 * kSmallestSpeck * pixel * pixel * distance /
+                                      std::abs(glm::determinant(glm::mat3(renderer->GetNode().WorldMatrix())));
         for (const MaterialPtr& material : renderer->materials) {
             if (!IsSolid(material)) continue;
             MeshPlacer placer(*renderer->mesh, renderer->GetNode().WorldMatrix(), *material, vertices);
             const Vec4 eye = placer.ToLocal({view.eye, 1});
             for (const uint32_t triangle : patch->triangles) {
-                if (placer.Faces(triangle, eye)) batches.Add(placer, triangle, material->picture, patch->isGround);
+                if (placer.Faces(triangle, eye, speck))
+                    batches.Add(placer, triangle, material->picture, patch->isGround);
             }
         }
     }

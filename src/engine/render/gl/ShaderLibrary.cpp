@@ -52,6 +52,11 @@ float Remoteness(vec3 offset) {
     return min(dot(offset, offset) / (kHazeDistance * kHazeDistance), 1.0);
 }
 
+// Shadows fade out before the map ends.
+float FadedOut(float sun, vec3 offset) {
+    return mix(sun, 1.0, clamp(dot(offset, offset) * (2.0 / (kShadowReach * kShadowReach)) - 1.0, 0.0, 1.0));
+}
+
 // How much of the sun reaches a MapPoint past what stands still. Four weighted look-ups make a smooth 3x3 filter.
 float Sunshine(vec3 point, vec3 offset) {
     vec2 cell = floor(point.xy), f = point.xy - cell;
@@ -63,9 +68,14 @@ float Sunshine(vec3 point, vec3 offset) {
     float sun = mix(mix(texture(heights, vec3(low, point.z)), texture(heights, vec3(high.x, low.y, point.z)), share.x),
                     mix(texture(heights, vec3(low.x, high.y, point.z)), texture(heights, vec3(high, point.z)), share.x),
                     share.y);
-    // Shadows fade out before the map ends.
-    float reach = dot(offset, offset) / (kShadowReach * kShadowReach);
-    return mix(sun, 1.0, clamp(reach * 2.0 - 1.0, 0.0, 1.0));
+    return FadedOut(sun, offset);
+}
+
+// At half the cost, and as good on walls: their shadows' edges run along the map's rows or its diagonal, and two
+// look-ups half a step apart on that diagonal cancel each other's ripples.
+float QuickSunshine(vec3 point, vec3 offset) {
+    vec3 at = vec3(point.xy / kMapSize, point.z), shift = vec3(vec2(0.25 / kMapSize), 0.0);
+    return FadedOut(0.5 * (texture(heights, at - shift) + texture(heights, at + shift)), offset);
 }
 )";
 

@@ -27,7 +27,7 @@ void ShadowMap::Update(const Scenery& scenery, const Vec3& eye) {
     const Size2 corner = Size2(glm::round(Flat(eye) / kTileMetres)) - kTiles / 2;
     for (int i = 0; i < kTiles * kTiles; ++i) {
         const Size2 tile = corner + Size2(i % kTiles, i / kTiles);
-        const Size2 slot = tile & (kTiles - 1);
+        const Size2 slot = (tile % kTiles + kTiles) % kTiles;
         std::optional<Size2>& held = held_[size_t(slot.y * kTiles + slot.x)];
         if (held == tile) continue;
         const Rect area{Vec2(tile) * kTileMetres, Vec2(tile + 1) * kTileMetres};

@@ -53,7 +53,7 @@ void AddCloud(MeshBuilder& builder, Random& random) {
         const float size = random.Range(0.9f, 1.25f) * (1 - std::abs(along) * 0.24f);
         const Vec3 position(along * 0.95f, 0, random.Range(-0.3f, 0.3f));
         const auto placed = builder.Place(position, Euler(0, random.Range(0, 90), 0), Vec3(size));
-        builder.Lathe(Vec3(0), kPuff, kWhite, 8);
+        builder.Lathe(Vec3(0), kPuff, kWhite, 7);
     }
 }
 

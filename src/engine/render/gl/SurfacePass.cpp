@@ -3,6 +3,8 @@
 namespace courier::gl {
 namespace {
 
+constexpr size_t kWorthAFlush = 300;  ///< Indices.
+
 // Faces are flat, so their colours in the sun and out of it are worked out once, and a pixel only chooses between them.
 constexpr const char* kVertexShader = R"(
 uniform vec3 groundEye;
@@ -40,7 +42,7 @@ void main() {
     lookUp = vec3((clip.xy + clip.w) * 0.5, clip.w);
 #else
     // Lifted off the face by the width of the filter, or the face would shade itself.
-    lookUp = MapPoint(position + normal.xyz * (0.02 + 1.5 * kTexel * (abs(normal.x) + abs(normal.z))));
+    lookUp = MapPoint(position + normal.xyz * (0.02 + 1.25 * kTexel * (abs(normal.x) + abs(normal.z))));
 #endif
 })";
 
@@ -59,7 +61,7 @@ void main() {
     vec2 shade = textureProj(groundShade, lookUp).rg;
     paint.rgb = paint.rgb * (1.0 - 0.13 * shade.g) + sunGain * shade.r;
 #elif defined(SUNLIT)
-    paint.rgb += sunGain * Sunshine(lookUp, offset);
+    paint.rgb += sunGain * QuickSunshine(lookUp, offset);
 #elif defined(BLENDED)
     paint.rgb += sunGain;
 #endif
@@ -88,14 +90,13 @@ Program Variant(std::string_view defines) {
 
 }  // namespace
 
-SurfacePass::SurfacePass(TextureCache& textures)
-    : textures_(textures),
-      programs_{Variant(""),
-                Variant("#define SUNLIT"),
-                Variant("#define GROUND"),
-                Variant("#define SUNLIT\n#define PICTURED"),
-                Variant("#define BLENDED"),
-                Variant("#define BLENDED\n#define PICTURED")} {}
+SurfacePass::SurfacePass(TextureCache& textures, bool inSoftware)
+    : textures_(textures), inSoftware_(inSoftware), programs_{Variant("#define GROUND"),
+                                                              Variant(""),
+                                                              Variant("#define SUNLIT"),
+                                                              Variant("#define SUNLIT\n#define PICTURED"),
+                                                              Variant("#define BLENDED"),
+                                                              Variant("#define BLENDED\n#define PICTURED")} {}
 
 void SurfacePass::SetViews(const View& view, const View& groundView) {
     for (const Program& program : programs_) {
@@ -113,8 +114,10 @@ void SurfacePass::Draw(const TriangleBuffer& vertices, std::span<const Batch> ba
         (blended ? glEnable : glDisable)(GL_BLEND);
         glDepthMask(!blended);
         programs_[size_t(batch.surface)].Use();
-        if (batch.picture) textures_.Bind(batch.picture, GL_REPEAT);
+        if (batch.picture) textures_.Bind(batch.picture, {GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR});
         vertices.Draw(batch.indices);
+        // A software driver's threads can fill in these pixels while this one sets up the next triangles.
+        if (inSoftware_ && !blended && batch.indices.size() > kWorthAFlush) glFlush();
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -11,7 +11,7 @@ namespace courier::gl {
 /// Lights and draws batches of the 3D view.
 class SurfacePass {
 public:
-    explicit SurfacePass(TextureCache& textures);
+    SurfacePass(TextureCache& textures, bool inSoftware);
 
     /// `groundView` is the one that the ground's shade was drawn with.
     void SetViews(const View& view, const View& groundView);
@@ -20,6 +20,7 @@ public:
 
 private:
     TextureCache& textures_;
+    const bool inSoftware_;
     std::array<Program, size_t(Surface::Count)> programs_;
 };
 

@@ -2,16 +2,16 @@
 
 namespace courier::gl {
 
-void TextureCache::Bind(const Sprite& sprite, GLint wrap) {
+void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
     Entry& entry = entries_[sprite];
     gl::Bind(Unit::Picture, entry.texture);
-    SetWrap(wrap);
+    SetWrap(sampling.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.filter);
     const Size2 size(sprite->width, sprite->height);
     if (entry.size == size && entry.version == sprite->version) return;
 
     entry.size = size;
     entry.version = sprite->version;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprite->pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -11,8 +11,12 @@ namespace courier::gl {
 /// Keeps a texture for each sprite that has been drawn, for as long as the sprite lives.
 class TextureCache {
 public:
+    struct Sampling {
+        GLint wrap, filter;
+    };
+
     /// Uploads the sprite if it is new or has changed, and makes it the shaders' `picture`.
-    void Bind(const Sprite& sprite, GLint wrap);
+    void Bind(const Sprite& sprite, Sampling sampling);
     void DropUnused();
 
     /// White sprites of each shape that software drivers build separate code for: either side a power of two or not.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <glm/ext/vector_int4_sized.hpp>
 #include <span>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Objects.h"
 
@@ -14,7 +14,8 @@ struct Vertex {
     Vec3 position{0};
     uint32_t color = 0;
     Vec2 uv{0};
-    glm::i8vec4 normal{0};  ///< In 127ths; w is 127 on what is lit.
+    Mesh::Normal normal;
+    int8_t lit = 0;  ///< 127 on what is lit. Shaders read it as the normal's w.
 };
 
 using Indices = std::vector<uint32_t>;

@@ -24,6 +24,7 @@ Rect Bounds::Shadow() const {
 View::View(const Camera& camera, Size2 screenSize, float widening) : eye(camera.GetNode().Position()) {
     const float halfHeight = std::tan(glm::radians(camera.fieldOfView) / 2) * widening;
     const float halfWidth = halfHeight * float(screenSize.x) / float(screenSize.y);
+    pixelAngle = 2 * halfHeight / float(screenSize.y);
     const float depthRange = kFarPlane - camera.nearPlane;
     Mat4 lens(0);
     lens[0][0] = 1 / halfWidth;

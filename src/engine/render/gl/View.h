@@ -38,6 +38,7 @@ public:
     Vec3 eye;
     /// From offsets from the eye, which stay exact where positions far from the origin would not.
     Mat4 toClip;
+    float pixelAngle;  ///< Radians across a pixel in the middle of the screen.
 
 private:
     std::array<Vec3, 4> sides_;  ///< Inward normals.

@@ -22,7 +22,7 @@ constexpr const char* kSmoothingShader = R"(
 uniform vec2 pixel;
 in vec2 at;
 vec4 Beside(vec2 shift) { return texture(picture, at + shift); }
-float Brightness(vec4 color) { return dot(color.rgb, vec3(0.35, 0.5, 0.15)); }
+float Brightness(vec4 color) { return color.g; }
 
 void main() {
     vec2 right = vec2(pixel.x, 0.0), up = vec2(0.0, pixel.y);
@@ -39,7 +39,7 @@ void main() {
 
     vec2 far = vec2(Brightness(Beside(along * 3.0)), Brightness(Beside(along * -3.0))) - base;
     vec4 crossed = clamp(vec4(next, far) * contrast / (contrast * contrast + 0.0002), 0.0, 1.0);
-    float share = min(dot(crossed, vec4(0.22, 0.22, 0.2, 0.2)), 0.5);
+    float share = min(dot(crossed, vec4(0.2, 0.2, 0.18, 0.18)), 0.42);
     result = vec4(mix(own.rgb, other, share * own.a), 1.0);
 })";
 
