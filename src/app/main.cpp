@@ -17,8 +17,7 @@ void Play(const Options& options) {
     window.Pump(world);  // The first scene is built for the display's real size.
     Assemble(world, options);
     world.At(Phase::Draw).Add([&] {
-        renderer.Draw(world, world.Use<Ui>().Paint());
-        window.Present();
+        renderer.DrawAndPresent(world, world.Use<Ui>().Paint(), [&] { window.Present(); });
     });
 
     while (!world.HasQuit()) {

@@ -10,7 +10,7 @@
 namespace courier {
 
 /// The game's window, with its OpenGL ES 3 context and its keys, fingers and mouse. Make it before the Renderer and
-/// drop it afterwards. A frame is: Pump, World::Step(WaitForFrame), Renderer::Draw, Present.
+/// drop it afterwards. A frame is: WaitForFrame, Pump, World::Step, drawing, Present.
 class Window {
 public:
     enum class Mode {

@@ -9,6 +9,10 @@
 namespace courier {
 namespace {
 
+std::string NameOfDevice() {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
 bool DrawsInSoftware(std::string_view deviceName) {
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
                                [&](const char* mark) { return deviceName.find(mark) != std::string_view::npos; });
@@ -26,16 +30,40 @@ void KeepFreedMemory() {
 }  // namespace
 
 struct Renderer::State {
+    const bool inSoftware = DrawsInSoftware(NameOfDevice());
     Statistics statistics;
     gl::TextureCache textures;
     gl::CanvasPass canvasPass{textures, statistics};
     /// Made for the first camera, so that a scene of canvases alone shows without waiting for it.
     std::optional<gl::ScenePass> scenePass;
     Size2 size{0};
+    bool awaitsPresenting = false;
+
+    /// The part of a frame that draws nothing yet.
+    void Gather(World& world) {
+        statistics = {};
+        size = world.Use<Screen>().size;
+        textures.DropUnused();
+        const Camera* camera = Camera::Main(world);
+        if (!camera) return;
+        if (!scenePass) scenePass.emplace(inSoftware, textures, canvasPass, statistics);
+        scenePass->Gather(*camera);
+    }
+
+    void Draw(World& world, std::span<const DrawList> canvases) {
+        if (const Camera* camera = Camera::Main(world)) {
+            scenePass->Draw(*camera, canvases);
+        } else {
+            glViewport(0, 0, size.x, size.y);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        canvasPass.DrawOnScreen(canvases, size);
+    }
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
-    if (DrawsInSoftware(DeviceName())) KeepFreedMemory();
+    if (state_->inSoftware) KeepFreedMemory();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -46,20 +74,19 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world, std::span<const DrawList> canvases) {
-    State& state = *state_;
-    state.statistics = {};
-    state.size = world.Use<Screen>().size;
-    state.textures.DropUnused();
-    if (const Camera* camera = Camera::Main(world)) {
-        if (!state.scenePass)
-            state.scenePass.emplace(DrawsInSoftware(DeviceName()), state.textures, state.canvasPass, state.statistics);
-        state.scenePass->Draw(*camera, canvases);
+    state_->Gather(world);
+    state_->Draw(world, canvases);
+}
+
+void Renderer::DrawAndPresent(World& world, std::span<const DrawList> canvases, const std::function<void()>& present) {
+    state_->Gather(world);
+    if (std::exchange(state_->awaitsPresenting, state_->inSoftware)) present();
+    state_->Draw(world, canvases);
+    if (state_->inSoftware) {
+        glFlush();
     } else {
-        glViewport(0, 0, state.size.x, state.size.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        present();
     }
-    state.canvasPass.DrawOnScreen(canvases, state.size);
 }
 
 Bitmap Renderer::Capture() const {
@@ -79,7 +106,7 @@ Renderer::Statistics Renderer::LastFrame() const {
 }
 
 std::string Renderer::DeviceName() const {
-    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return NameOfDevice();
 }
 
 }  // namespace courier

@@ -3,7 +3,7 @@
 namespace courier::gl {
 namespace {
 
-constexpr int kDirections = 8;
+constexpr int kDirections = 6;
 constexpr float kReferenceHeight = 720;
 
 constexpr const char* kVertexShader = R"(

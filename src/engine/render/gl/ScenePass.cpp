@@ -17,16 +17,24 @@ ScenePass::ScenePass(bool inSoftware, TextureCache& textures, CanvasPass& canvas
     glReleaseShaderCompiler();
 }
 
+void ScenePass::Gather(const Camera& camera) {
+    const RenderScene& scene = camera.GetWorld().Use<RenderScene>();
+    const View view(camera, camera.GetWorld().Use<Screen>().size);
+    if (scenery_.Sync(scene.meshes)) shadowMap_.Forget();
+    occlusion_.Begin(view);
+    sceneryVertices_.clear();
+    sceneryBatches_.Clear();
+    scenery_.AddVisible(view, occlusion_, sceneryVertices_, sceneryBatches_);
+    sceneryBuffer_.Fill(sceneryVertices_);
+    actors_.Gather(scene, view, occlusion_);
+}
+
 void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     World& world = camera.GetWorld();
     const Screen& screen = world.Use<Screen>();
-    const RenderScene& scene = world.Use<RenderScene>();
     const View view(camera, screen.size), groundView = GroundShade::ViewFor(camera, screen.size);
 
-    if (scenery_.Sync(scene.meshes)) shadowMap_.Forget();
     shadowMap_.Update(scenery_, view.eye);
-    GatherScenery(view);
-    actors_.Gather(scene, view, occlusion_);
     groundShade_.Draw(groundView, actors_, screen.RenderSize());
 
     target_.Begin(screen.RenderSize());
@@ -41,14 +49,6 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     for (const Actors::Outline& outline : actors_.outlines)
         outlinePass_.Draw(view, screen.size, actors_.Vertices(), outline);
     target_.Show(screen.size);
-}
-
-void ScenePass::GatherScenery(const View& view) {
-    occlusion_.Begin(view);
-    sceneryVertices_.clear();
-    sceneryBatches_.Clear();
-    scenery_.AddVisible(view, occlusion_, sceneryVertices_, sceneryBatches_);
-    sceneryBuffer_.Fill(sceneryVertices_);
 }
 
 void ScenePass::Rehearse(const View& view, Size2 screenSize) {

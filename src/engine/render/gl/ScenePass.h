@@ -15,10 +15,11 @@ class ScenePass {
 public:
     ScenePass(bool inSoftware, TextureCache& textures, CanvasPass& canvasPass, Renderer::Statistics& statistics);
 
+    /// Finds what the camera sees. It comes before each Draw.
+    void Gather(const Camera& camera);
     void Draw(const Camera& camera, std::span<const DrawList> canvases);
 
 private:
-    void GatherScenery(const View& view);
     void Rehearse(const View& view, Size2 screenSize);
 
     CanvasPass& canvasPass_;
