@@ -15,7 +15,7 @@ namespace courier {
 namespace {
 
 constexpr Color kGrey = Color::Hex(0xC0C0C0), kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00);
-const Size2 kSize{320, 180};
+const Size2 kSize{720, 405};
 
 MaterialPtr Unlit(Color color, bool transparent = false) {
     return std::make_shared<Material>(Material{Material::Shading::Unlit, color, transparent});
@@ -157,6 +157,15 @@ TEST_F(RendererTest, ScreenCanvasesBlendClipAndFollowTheirSprites) {
     std::ranges::fill(sprite->pixels, kGrey.Packed());
     ++sprite->version;
     EXPECT_TRUE(Resembles(AtPixel({20, 70}), kGrey));
+}
+
+TEST_F(RendererTest, ALowerRenderResolutionStillFillsTheWindow) {
+    world.Use<Screen>().renderResolution = kSize / 2;
+    ASSERT_LT(world.Use<Screen>().RenderSize().y, kSize.y);
+    AddBox({3, 1.5f, 4}, Vec3(0.5f), false, Unlit(kGreen));
+    canvases = {Square({{700, 0}, {701, 20}}, kRed)};
+    EXPECT_TRUE(Resembles(At({3, 1.5f, 4}), kGreen));
+    EXPECT_TRUE(Resembles(AtPixel({700, 10}), kRed));
 }
 
 TEST_F(RendererTest, WorldCanvasesShowOnlyFromTheFrontAndBehindNothing) {

@@ -32,7 +32,7 @@ void KeepFreedMemory() {
 struct Renderer::State {
     const bool inSoftware = DrawsInSoftware(NameOfDevice());
     Statistics statistics;
-    gl::TextureCache textures;
+    gl::TextureCache textures{inSoftware};
     gl::CanvasPass canvasPass{textures, statistics};
     /// Made for the first camera, so that a scene of canvases alone shows without waiting for it.
     std::optional<gl::ScenePass> scenePass;

@@ -56,8 +56,8 @@ View GroundShade::ViewFor(const Camera& camera, Size2 screenSize) {
 void GroundShade::Draw(const View& view, const Actors& actors, Size2 renderSize) {
     const Size2 size = glm::ceil(Vec2(renderSize) * kResolution);
     if (!shade_ || shade_->size != size) {
-        silhouettes_.emplace(size, GL_RGBA8);
-        shade_.emplace(size, GL_RGBA8);
+        silhouettes_.emplace(size, GL_R8);
+        shade_.emplace(size, GL_RG8);
     }
 
     silhouettes_->DrawInto();

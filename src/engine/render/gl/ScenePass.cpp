@@ -38,7 +38,8 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     groundShade_.Draw(groundView, actors_, screen.RenderSize());
 
     target_.Begin(screen.RenderSize());
-    if (!std::exchange(rehearsed_, true)) Rehearse(view, screen.size);
+    // In the second frame, so that the first picture does not wait for it.
+    if (framesDrawn_++ == 1) Rehearse(view, screen.size);
     surfacePass_.SetViews(view, groundView);
     surfacePass_.Draw(sceneryBuffer_, sceneryBatches_.All());
     surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());

@@ -35,7 +35,7 @@ private:
     SkyPass skyPass_;
     OutlinePass outlinePass_;
     ViewTarget target_;
-    bool rehearsed_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace courier::gl

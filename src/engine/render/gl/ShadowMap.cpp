@@ -23,7 +23,7 @@ ShadowMap::ShadowMap(Renderer::Statistics& statistics)
 
 void ShadowMap::Update(const Scenery& scenery, const Vec3& eye) {
     // Tiles beyond reach are not needed yet: one a frame keeps ahead of any bike without a hitch.
-    int spare = 1;
+    int spare = 1, drawn = 0;
     const Size2 corner = Size2(glm::round(Flat(eye) / kTileMetres)) - kTiles / 2;
     for (int i = 0; i < kTiles * kTiles; ++i) {
         const Size2 tile = corner + Size2(i % kTiles, i / kTiles);
@@ -35,6 +35,8 @@ void ShadowMap::Update(const Scenery& scenery, const Vec3& eye) {
         if (!needed && spare-- <= 0) continue;
         DrawTile(scenery, area, slot);
         held = tile;
+        // Else a software driver would queue the whole map before it drew any of it, and keep the memory.
+        if (++drawn % kTiles == 0) glFinish();
     }
     Bind(Unit::Heights, target_.texture);
 }
@@ -54,8 +56,6 @@ void ShadowMap::DrawTile(const Scenery& scenery, const Rect& area, Size2 slot) {
     scenery.AddCasters(area, vertices_, indices_);
     buffer_.Fill(vertices_);
     buffer_.Draw(indices_);
-    // Else a software driver would queue the whole town before it drew any of it, and keep the memory.
-    glFlush();
 }
 
 }  // namespace courier::gl

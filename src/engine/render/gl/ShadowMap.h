@@ -13,10 +13,10 @@ namespace courier::gl {
 /// the town.
 class ShadowMap {
 public:
-    static constexpr int kSize = 3072;               ///< Texels each way.
+    static constexpr int kSize = 2560;               ///< Texels each way.
     static constexpr float kTexel = 0.08f;           ///< Metres.
     static constexpr float kBottom = -8, kTop = 56;  ///< The heights it tells apart.
-    static constexpr float kReach = 100;             ///< Metres from the eye within which it can be relied on.
+    static constexpr float kReach = 88;              ///< Metres from the eye within which it can be relied on.
 
     explicit ShadowMap(Renderer::Statistics& statistics);
 
@@ -25,7 +25,7 @@ public:
     void Update(const Scenery& scenery, const Vec3& eye);
 
 private:
-    static constexpr int kTiles = 12;  ///< Each way.
+    static constexpr int kTiles = 10;  ///< Each way.
     static constexpr int kTileTexels = kSize / kTiles;
     static constexpr float kTileMetres = kTileTexels * kTexel;
 

@@ -1,6 +1,14 @@
 #include "engine/render/gl/TextureCache.h"
 
 namespace courier::gl {
+namespace {
+
+bool IsLargeAndOpaque(const Bitmap& bitmap) {
+    return bitmap.pixels.size() > 1'000'000 &&
+           std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+}  // namespace
 
 void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
     Entry& entry = entries_[sprite];
@@ -12,7 +20,8 @@ void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
 
     entry.size = size;
     entry.version = sprite->version;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprite->pixels.data());
+    const GLint format = inSoftware_ && IsLargeAndOpaque(*sprite) ? GL_RGB5_A1 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprite->pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
