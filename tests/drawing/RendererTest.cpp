@@ -57,9 +57,9 @@ protected:
 
     Color At(const Vec3& point) { return AtPixel(Vec2(camera.WorldToScreen(point))); }
 
-    /// In a frame that has no shadow map to draw.
+    /// Once the shadow map is drawn and the shaders are rehearsed.
     int TrianglesDrawn() {
-        for (int frame = 0; frame < 2; ++frame) renderer.Draw(world, canvases);
+        for (int frame = 0; frame < 3; ++frame) renderer.Draw(world, canvases);
         return renderer.LastFrame().triangles;
     }
 
