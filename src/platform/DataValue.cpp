@@ -60,13 +60,6 @@ std::vector<DataValue> DataValue::Items() const {
     return items;
 }
 
-std::vector<std::string> DataValue::Keys() const {
-    if (!place_->value.is_object()) Fail("expected an object");
-    std::vector<std::string> keys;
-    for (const auto& entry : place_->value.items()) keys.push_back(entry.key());
-    return keys;
-}
-
 std::string DataValue::AsString() const {
     if (!place_->value.is_string()) Fail("expected a text");
     return place_->value.get<std::string>();
@@ -91,12 +84,6 @@ float DataValue::AsFloat(float lowest, float highest) const {
         Fail(fmt::format("expected a number from {} to {}", lowest, highest));
     }
     return value.get<float>();
-}
-
-Vec2 DataValue::AsVec2() const {
-    const auto items = Items();
-    if (items.size() != 2) Fail("expected two numbers");
-    return {items[0].AsFloat(), items[1].AsFloat()};
 }
 
 Color DataValue::AsColor() const {

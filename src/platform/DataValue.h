@@ -26,13 +26,11 @@ public:
     bool Has(std::string_view key) const;
     DataValue operator[](std::string_view key) const;
     std::vector<DataValue> Items() const;
-    std::vector<std::string> Keys() const;
 
     std::string AsString() const;
     bool AsBool() const;
     int AsInt(int lowest = -1'000'000'000, int highest = 1'000'000'000) const;
     float AsFloat(float lowest = -1e9f, float highest = 1e9f) const;
-    Vec2 AsVec2() const;    ///< [x, y]
     Color AsColor() const;  ///< "RRGGBB"
     /// The position of the text among `names`.
     int AsChoice(std::initializer_list<std::string_view> names) const;

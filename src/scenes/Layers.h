@@ -2,13 +2,12 @@
 
 #include "engine/core/Node.h"
 
-/// The layers of the game scene's nodes.
+/// The layers of the game scene's nodes. Zones, and whatever has no collider, stay on layer 0.
 namespace courier::Layers {
 
-inline constexpr int kDefault = 0;  ///< Zones, and whatever has no collider.
-inline constexpr int kGround = 1;   ///< Roads, pavements and lawns; their nodes' origins lie at their surface.
-inline constexpr int kWall = 2;     ///< Buildings, hedges and the town's edge: these also stop the camera.
-inline constexpr int kProp = 3;     ///< Trunks, lamps and benches: solid, but the camera passes.
+inline constexpr int kGround = 1;  ///< Roads, pavements and lawns; their nodes' origins lie at their surface.
+inline constexpr int kWall = 2;    ///< Buildings, hedges and the town's edge: these also stop the camera.
+inline constexpr int kProp = 3;    ///< Trunks, lamps and benches: solid, but the camera passes.
 inline constexpr int kCar = 4;
 inline constexpr int kBike = 5;
 inline constexpr int kPlayer = 6;

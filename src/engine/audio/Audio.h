@@ -26,7 +26,6 @@ public:
 
     void PlayAt(AudioClipPtr clip, const Vec3& position, float volume);
     void SetPaused(bool paused);
-    bool IsPaused() const { return paused_; }
 
 private:
     friend class AudioSource;

@@ -24,7 +24,7 @@ void Image::UseSpriteSize() {
 
 void Image::Paint(UiPainter& painter, const Rect& rect) const {
     if (sprite) {
-        PaintSprite(painter, keepAspect ? Fitted(sprite->Size(), rect) : rect);
+        PaintSprite(painter, Fitted(sprite->Size(), rect));
     } else {
         PaintShape(painter, fill == Fill::Horizontal ? LeftPart(rect, fillAmount) : rect);
     }

@@ -10,8 +10,7 @@ class Image : public Graphic {
 public:
     enum class Fill { Whole, Horizontal, Radial };
 
-    Sprite sprite;
-    bool keepAspect = true;  ///< Fits the sprite inside the rectangle.
+    Sprite sprite;           ///< Fitted inside the rectangle.
     float cornerRadius = 0;  ///< Half the shorter side or more gives a pill or a disc.
     float ringWidth = 0;     ///< Above 0, only a border this wide is drawn.
     float softness = 0;      ///< The edge fades over this width: a shadow or a glow.

@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint64_t kCastSeed = 7;  ///< The same people and cars live in the town on every launch.
 constexpr float kRoadsPerCar = 1.7f;
-constexpr int kWalkersPerStroll = 2;
+constexpr int kWalkersPerStroll = 3;
 /// Metres around a stroll within which the bike wakes its walkers: beyond where a person can be made out.
 constexpr float kWakeDistance = 125;
 constexpr float kSquareMusicRadius = 55;

@@ -9,17 +9,17 @@ namespace {
 constexpr Color kDimmer = Color::Hex(0x0B0F17, 0.6f);
 constexpr float kEmblemSize = 60;
 
-Text& AddHeader(Node& card, const DialogSpec& spec) {
-    Node& header = AddGroup(card, "Header", {Anchor::kTop, {0, 0}, {spec.size.x, Dialog::kHeaderHeight}}).GetNode();
+Text& AddHeader(Node& card, const DialogDesign& design) {
+    Node& header = AddGroup(card, "Header", {Anchor::kTop, {0, 0}, {design.size.x, Dialog::kHeaderHeight}}).GetNode();
     float left = Dialog::kPadding;
-    if (!spec.icon.empty()) {
-        Image& emblem = AddPanel(header, {Anchor::kLeft, {left, 0}, Vec2(kEmblemSize)}, spec.accent, Style::kPill);
+    if (!design.icon.empty()) {
+        Image& emblem = AddPanel(header, {Anchor::kLeft, {left, 0}, Vec2(kEmblemSize)}, design.accent, Style::kPill);
         emblem.bottomShade = 0.8f;
-        AddIcon(emblem.GetNode(), spec.icon, Spot::Filling(Vec2(12)));
+        AddIcon(emblem.GetNode(), design.icon, Spot::Filling(Vec2(12)));
         left += kEmblemSize + 18;
     }
-    const float width = spec.size.x - left - Dialog::kPadding - (spec.closable ? Style::kTouchTarget : 0);
-    return AddLabel(header, spec.title, {Anchor::kLeft, {left, 0}, {width, 56}}, Style::kTitleSize, kWhite,
+    const float width = design.size.x - left - Dialog::kPadding - (design.closable ? Style::kTouchTarget : 0);
+    return AddLabel(header, design.title, {Anchor::kLeft, {left, 0}, {width, 56}}, Style::kTitleSize, kWhite,
                     Anchor::kLeft);
 }
 
@@ -42,14 +42,14 @@ Node& AddDimmer(Node& canvas, std::string name) {
     return dimmer.GetNode();
 }
 
-Dialog AddDialog(Node& canvas, const DialogSpec& spec) {
-    Node& root = AddDimmer(canvas, spec.title);
-    Node& card = AddCard(root, {Anchor::kCenter, spec.offset, spec.size}).GetNode();
+Dialog AddDialog(Node& canvas, const DialogDesign& design) {
+    Node& root = AddDimmer(canvas, design.title);
+    Node& card = AddCard(root, {Anchor::kCenter, design.offset, design.size}).GetNode();
     card.Add<PopIn>();
-    Text& title = AddHeader(card, spec);
-    const Vec2 bodySize = spec.size - Vec2(2 * Dialog::kPadding, Dialog::kHeaderHeight + Dialog::kPadding);
+    Text& title = AddHeader(card, design);
+    const Vec2 bodySize = design.size - Vec2(2 * Dialog::kPadding, Dialog::kHeaderHeight + Dialog::kPadding);
     Node& body = AddGroup(card, "Content", {Anchor::kBottom, {0, Dialog::kPadding}, bodySize}).GetNode();
-    return {root, card, body, title, spec.closable ? &AddCloseButton(card) : nullptr};
+    return {root, card, body, title, design.closable ? &AddCloseButton(card) : nullptr};
 }
 
 }  // namespace courier

@@ -4,7 +4,7 @@
 
 namespace courier {
 
-struct DialogSpec {
+struct DialogDesign {
     std::string title;
     std::string icon;     ///< Optional, on a disc before the title.
     Vec2 size{640, 420};  ///< The whole card.
@@ -24,7 +24,7 @@ struct Dialog {
     Button* close;  ///< Named "close" and bound to Escape. The caller says what it does.
 };
 
-Dialog AddDialog(Node& canvas, const DialogSpec& spec);
+Dialog AddDialog(Node& canvas, const DialogDesign& design);
 /// Only the hidden, finger-stopping backdrop, for a screen with a layout of its own.
 Node& AddDimmer(Node& canvas, std::string name);
 

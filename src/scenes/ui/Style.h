@@ -14,7 +14,6 @@ inline constexpr int kMoneyEffects = 400;
 inline constexpr int kPopUps = 500;
 inline constexpr int kFader = 800;
 inline constexpr int kAds = 900;  ///< And up.
-inline constexpr int kStatistics = 1000;
 
 }  // namespace courier::CanvasOrder
 

@@ -45,7 +45,7 @@ Image& AddProgressBar(Node& parent, const Spot& spot, Color color);
 /// A picture of a key, as wide as its name, centred on that point of the parent.
 UiRect& AddKeyCap(Node& parent, Key key, Vec2 anchor, Vec2 offset = Vec2(0));
 
-struct ButtonSpec {
+struct ButtonDesign {
     std::string name;  ///< Its NamedControl; none if empty.
     std::string icon;  ///< An icon, a label, or both side by side.
     std::string label;
@@ -57,7 +57,7 @@ struct ButtonSpec {
 };
 
 /// Round in a square spot, a pill in a wide one. Its ButtonLook has its face, icon and label.
-Button& AddButton(Node& parent, const Spot& spot, const ButtonSpec& spec);
+Button& AddButton(Node& parent, const Spot& spot, const ButtonDesign& design);
 /// A slider with that control name. Make the spot Style::kTouchTarget high: the track is thinner.
 Slider& AddSlider(Node& parent, std::string name, const Spot& spot, Color color = Palette::kTeal);
 /// Rows go into its `content`, anchored at the top.
