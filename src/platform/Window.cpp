@@ -137,13 +137,9 @@ void OpenInBrowser(const std::string& url) {
 }  // namespace courier
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps a few blocks for good, and is unloaded with the window before leaks are counted.
-// Only an unloaded library's code has no module.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+// The graphics driver keeps a few blocks in its globals, which would look like leaks once it is unloaded with the
+// window. Keeping it loaded needs no suppression, so real leaks still show.
+extern "C" int dlclose(void*) {
+    return 0;
 }
 #endif

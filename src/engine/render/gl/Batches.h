@@ -24,7 +24,8 @@ struct Batch {
     Indices indices;
 };
 
-/// Solid triangles, whose order matters only for speed, gathered into as few batches as can be.
+/// Solid triangles, whose order matters only for speed, gathered into as few batches as can be. The ground comes
+/// first: its few large triangles keep a software driver's threads busy while the rest are set up.
 class SolidBatches {
 public:
     void Add(MeshPlacer& placer, uint32_t triangle, const Sprite& picture, bool isGround = false) {

@@ -32,6 +32,7 @@ void main() {
     vec2 at = gl_FragCoord.xy * pixel;
     vec2 spread = pixel * min(0.45 + 2.0 * gl_FragCoord.w, 0.9) * vec2(1.0, 0.6);
     float actors = 0.5 * (texture(picture, at + spread).r + texture(picture, at - spread).r);
+    // Gone by 67 m, just before actors stop casting.
     actors *= clamp(2.5 - dot(offset, offset) / 1800.0, 0.0, 1.0);
     float sun = Sunshine(vec3((eye.xz + offset.xz) / kTexel, HeightCode(kHighestGround)), offset);
     result = vec4(sun * (1.0 - actors), actors, 0.0, 1.0);

@@ -21,6 +21,12 @@ bool IsOpaque(const MaterialPtr& material) {
     return IsSolid(material) && !material->picture;
 }
 
+/// kSmallestSpeck at that distance, as MeshPlacer::Faces measures it in the node's own space.
+float SpeckLimit(const View& view, float distance, const Node& node) {
+    const float pixel = view.pixelAngle * distance;
+    return 2 * kSmallestSpeck * pixel * pixel * distance / std::abs(glm::determinant(glm::mat3(node.WorldMatrix())));
+}
+
 }  // namespace
 
 bool Scenery::Sync(std::span<MeshRenderer* const> renderers) {
@@ -50,11 +56,7 @@ void Scenery::AddVisible(const View& view, Occlusion& occlusion, std::vector<Ver
         if (distance < kFarthestWall) {
             for (const Occlusion::Corners& wall : patch->walls) occlusion.AddWall(wall);
         }
-        const float pixel = view.pixelAngle * distance;
-        const float speck = patch->isGround
-                                ? 0
-                                : 2 * kSmallestSpeck * pixel * pixel * distance /
-                                      std::abs(glm::determinant(glm::mat3(renderer->GetNode().WorldMatrix())));
+        const float speck = patch->isGround ? 0 : SpeckLimit(view, distance, renderer->GetNode());
         for (const MaterialPtr& material : renderer->materials) {
             if (!IsSolid(material)) continue;
             MeshPlacer placer(*renderer->mesh, renderer->GetNode().WorldMatrix(), *material, vertices);
