@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Plane.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiPainter.h"
 
 namespace courier {

@@ -10,8 +10,8 @@ constexpr float kAcceleration = 2.8f;
 constexpr float kEasyBraking = 3.5f;
 constexpr float kHardBraking = 14;
 constexpr float kTurnSpeed = 4.2f;
-constexpr float kStopLine = 2.6f;   ///< Before the lane's end, so that a waiting car leaves the crossing free.
-constexpr float kQueueFrom = 14;    ///< Before the stop line: early enough to roll through a free junction.
+constexpr float kStopLine = 2.6f;  ///< Before the lane's end, so that a waiting car leaves the crossing free.
+constexpr float kQueueFrom = 14;   ///< Before the stop line: early enough to roll through a free junction.
 constexpr float kRoomPerCar = 8;
 constexpr float kLookAhead = 18;
 constexpr float kLookStep = 0.5f;
@@ -59,8 +59,8 @@ void Traffic::Drive() {
         const float free = FreeDistance(*car);
         const float wanted = WantedSpeed(*car, free);
         // Eased both ways, since what lies ahead is known only to the nearest step.
-        const float rate = wanted > car->speed_ ? kAcceleration
-                                                : std::clamp((car->speed_ - wanted) * 12, kEasyBraking, kHardBraking);
+        const float rate =
+            wanted > car->speed_ ? kAcceleration : std::clamp((car->speed_ - wanted) * 12, kEasyBraking, kHardBraking);
         car->speed_ = MoveTowards(car->speed_, wanted, rate * dt);
         // The gap to the bumper is a comfort; this is the limit.
         car->speed_ = std::min(car->speed_, std::max(free + kBumperGap / 2, 0.0f) / dt);

@@ -51,12 +51,12 @@ struct GameScene {
 
 // The builders, in the order in which they run.
 
-void BuildHud(GameScene& scene);           ///< Everything on the screen during play.
-void BuildPlayer(GameScene& scene);        ///< The main camera and both on-foot rigs.
-void BuildBikes(GameScene& scene);         ///< The bikes, and the shop's catalogue of them.
-void BuildOrders(GameScene& scene);        ///< The dishes, and the pickup and drop points.
-void BuildPanels(GameScene& scene);        ///< Settings, shop, coins, fuel and review.
-void BuildTutorial(GameScene& scene);      ///< The hints.
+void BuildHud(GameScene& scene);       ///< Everything on the screen during play.
+void BuildPlayer(GameScene& scene);    ///< The main camera and both on-foot rigs.
+void BuildBikes(GameScene& scene);     ///< The bikes, and the shop's catalogue of them.
+void BuildOrders(GameScene& scene);    ///< The dishes, and the pickup and drop points.
+void BuildPanels(GameScene& scene);    ///< Settings, shop, coins, fuel and review.
+void BuildTutorial(GameScene& scene);  ///< The hints.
 /// Paths, traffic, pedestrians and the square's music.
 void BuildStreetLife(GameScene& scene, const TownFooting& footing);
 void BuildGameServices(GameScene& scene);  ///< The no-internet pop-up and the roaming ad.
