@@ -142,4 +142,9 @@ void OpenInBrowser(const std::string& url) {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL does not free the error that it gets where there is no desktop bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif

@@ -96,7 +96,8 @@ TEST_F(WholeGameTest, IsHeardWithoutClippingAndObeysBothSliders) {
     Audio& audio = game->GetWorld().Use<Audio>();
     ASSERT_TRUE(audio.OpenLoopback());
     float peak = 0;
-    game->GetWorld().At(Phase::Commit).Add([&] {
+    const Object ear;
+    game->GetWorld().At(Phase::Commit).Add(ear, [&] {
         for (const float sample : audio.Listen(Playtest::kFrame)) peak = std::max(peak, std::abs(sample));
     });
     const auto peakWith = [&](float music, float effects) {

@@ -20,6 +20,7 @@ using Tutorial = FirstTimeTutorial;
 
 constexpr double kPatience = 900;  ///< Seconds.
 constexpr double kLongestAd = 12;
+constexpr int kOpeningFrames = 20;  ///< By then the checkpoint has placed everything, and the scene has faded in.
 constexpr float kPanelAnimation = 0.5f;
 constexpr float kWalkingDistance = 22;  ///< With the bike parked this near a door, the rest is done on foot.
 
@@ -64,8 +65,7 @@ void Bot::Play(Playtest& playtest, Goal goal) {
 }
 
 bool Bot::HasReachedGoal() {
-    // A few frames after the scene's load, the checkpoint has placed everything.
-    if (!EquippedBike() || playtest_.FramesInScene() < 4) return false;
+    if (!EquippedBike() || playtest_.FramesInScene() < kOpeningFrames) return false;
     switch (goal_) {
         case Goal::Town:
             return !IsInterrupted();
@@ -95,7 +95,7 @@ bool Bot::IsInterrupted() {
 
 void Bot::Act() {
     if (IsInterrupted()) return AnswerPanel();
-    if (playtest_.FramesInScene() < 4) return;
+    if (playtest_.FramesInScene() < kOpeningFrames) return;
     if (Tutorial::instance->Step() == Tutorial::kLook) return walker_.Turn(5, 0);
     if (Tutorial::instance->Step() == Tutorial::kWalk) return playtest_.HoldOnly({Key::W});
 

@@ -23,9 +23,18 @@ void LiftWithCurtain(UiRect& messageLine, Animator& curtain) {
     };
 }
 
+/// The scene opens out of black, which also hides the frame before the checkpoint has placed the courier.
+class OpeningFade : public Component {
+    void OnFirstFrame() override {
+        ScreenFader::Instance->CutToBlack();
+        StartRoutine(ScreenFader::Instance->HoldBlackThenFadeOut(0.02f));
+    }
+};
+
 void BuildFader(World& world) {
     Node& canvas = AddCanvas(world, "FaderCanvas", CanvasOrder::kFader);
     AddPanel(canvas, {}, kBlack, 0).GetNode().Add<ScreenFader>();
+    canvas.Add<OpeningFade>();
 }
 
 }  // namespace
