@@ -8,6 +8,33 @@ bool IsLargeAndOpaque(const Bitmap& bitmap) {
            std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
+/// Each pixel is the mean of four.
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const int right = bitmap.width > 1 ? 1 : 0, down = bitmap.height > 1 ? bitmap.width : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint32_t* corner = &bitmap.pixels[2 * (y * down + x * right)];
+            // Two channels at a time, with room between them for the carry.
+            constexpr uint32_t kPair = 0x00FF00FF, kRounding = 0x00020002;
+            uint32_t even = kRounding, odd = kRounding;
+            for (const int offset : {0, right, down, down + right}) {
+                even += corner[offset] & kPair;
+                odd += corner[offset] >> 8 & kPair;
+            }
+            half.pixels[y * half.width + x] = (even >> 2 & kPair) | (odd >> 2 & kPair) << 8;
+        }
+    }
+    return half;
+}
+
+/// The smaller levels are made here: a software driver would interrupt the frame to draw each of them.
+void Upload(const Bitmap& bitmap, GLint format, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, format, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (bitmap.pixels.size() > 1) Upload(Halved(bitmap), format, level + 1);
+}
+
 }  // namespace
 
 void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
@@ -20,9 +47,7 @@ void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
 
     entry.size = size;
     entry.version = sprite->version;
-    const GLint format = inSoftware_ && IsLargeAndOpaque(*sprite) ? GL_RGB5_A1 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprite->pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Upload(*sprite, inSoftware_ && IsLargeAndOpaque(*sprite) ? GL_RGB5_A1 : GL_RGBA8);
 }
 
 void TextureCache::DropUnused() {
