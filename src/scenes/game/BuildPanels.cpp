@@ -114,15 +114,18 @@ void AddFuelPanel(GameScene& scene, Node& canvas) {
 }
 
 void AddCoinPanel(GameScene& scene, Node& canvas) {
-    const Dialog dialog = AddDialog(
-        canvas, {.title = "Need money?", .icon = "attach_money", .size = {540, 540}, .accent = Palette::kAmber});
+    const Dialog dialog = AddDialog(canvas, {.title = "Need money?",
+                                             .icon = "attach_money",
+                                             .size = {540, 464},
+                                             .offset = kBelowMessage,
+                                             .accent = Palette::kAmber});
     dialog.close->clicked.Add(dialog.root, [&root = dialog.root] { root.SetActive(false); });
     scene.shop.coinPanel = dialog.root;
 
-    AddEmblem(dialog.body, "💰", {Anchor::kTop, {0, 16}, Vec2(216)}, Palette::kAmber);
+    AddEmblem(dialog.body, "💰", {Anchor::kTop, {0, 22}, Vec2(164)}, Palette::kAmber);
     AddLabel(dialog.body, "+" + std::to_string(CurrencyManager::kAdReward) + ".0 $",
-             {Anchor::kTop, {0, -192}, {400, 64}}, 54, Palette::kAmber);
-    AddLabel(dialog.body, "for watching a short ad", {Anchor::kTop, {0, -256}, {460, 36}}, Style::kBodySize,
+             {Anchor::kTop, {0, -128}, {400, 64}}, 54, Palette::kAmber);
+    AddLabel(dialog.body, "for watching a short ad", {Anchor::kTop, {0, -190}, {460, 36}}, Style::kBodySize,
              Style::kMutedText);
     AddButton(dialog.body, {Anchor::kBottom, {0, 0}, {340, kButtonHeight}},
               {.name = "reward",

@@ -25,7 +25,7 @@ constexpr Color kPaper = Color::Hex(0xFFFDF7);
 constexpr Color kPencil = Color::Hex(0x566074);
 constexpr float kGoalSize = 28, kHowSize = 21;
 constexpr float kBubbleHeight = 90, kBubblePadding = 22;
-constexpr Vec2 kAbove{0, 1}, kBelow{0, -1}, kToTheLeft{-1, 0}, kToTheRight{1, 0};
+constexpr Vec2 kAbove{0, 1}, kToTheLeft{-1, 0}, kToTheRight{1, 0};
 
 struct Wording {
     const char* goal;
@@ -159,7 +159,7 @@ void BuildTutorial(GameScene& scene) {
     tutorial.equipBikeHintParent = PointAt(canvas, controls.ride, kToTheLeft, {"Get on your bike", TapOr(Key::F)});
     tutorial.phoneButtonHintParent = PointAt(canvas, controls.phone, kToTheLeft, {"Check your phone", TapOr(Key::Tab)});
     tutorial.promptforPhone = AddAcceptHint(canvas, scene.game);
-    tutorial.cameraToggleHintParent = PointAt(canvas, controls.view, kBelow, {"Change the view", TapOr(Key::V)});
+    tutorial.cameraToggleHintParent = PointAt(canvas, controls.view, kToTheLeft, {"Change the view", TapOr(Key::V)});
     tutorial.unequipHintParent = PointAt(canvas, controls.dismount, kToTheLeft, {"Stop and get off", TapOr(Key::F)});
     tutorial.pickupInteractHintParent =
         PointAt(canvas, controls.interact, kToTheLeft, {"Take Order From Box", TapOr(Key::E)});

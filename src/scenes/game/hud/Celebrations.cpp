@@ -49,7 +49,7 @@ void AddConfetti(GameScene& scene, Node& canvas) {
         cannon.direction = corner == Anchor::kBottomLeft ? 34 : -34;
         cannon.spread = 22;
         cannon.playWhenEnabled = true;
-        cannon.unscaledTime = true;  // The review prompt may pause the game under it.
+        cannon.unscaledTime = true;  // The review prompt may pause the game.
     }
     scene.orders.confetti = confetti;
 }
@@ -57,7 +57,8 @@ void AddConfetti(GameScene& scene, Node& canvas) {
 }  // namespace
 
 void AddCelebrations(GameScene& scene, Node& canvas) {
-    AddConfetti(scene, canvas);
+    // Under the panels, where it does not get in the way of the review prompt.
+    AddConfetti(scene, AddCanvas(scene.world, "ConfettiCanvas", CanvasOrder::kHints));
     AddFlyingNotes(scene, canvas);
 }
 

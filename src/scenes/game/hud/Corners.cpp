@@ -72,14 +72,14 @@ void AddMoneyAndFuel(GameScene& scene, Node& parent) {
 void AddMenuButtons(GameScene& scene, Node& parent) {
     GameManager& game = scene.game;
     AddMenuButton(parent, 0, 0, "settings", "settings", Key::Escape).clicked.Add(game, &GameManager::OpenSettings);
-    AddMenuButton(parent, 1, 1, "reset", "replay", Key::R).clicked.Add(game, &GameManager::OnResetPressed);
+    AddMenuButton(parent, 1, 0, "reset", "replay", Key::R).clicked.Add(game, &GameManager::OnResetPressed);
 
-    Button& shop = AddMenuButton(parent, 1, 0, "shop", "storefront", Key::B);
+    Button& shop = AddMenuButton(parent, 0, 1, "shop", "storefront", Key::B);
     shop.clicked.Add(game, &GameManager::OpenBikeSelection);
     shop.GetNode().Add<PopIn>();
     scene.tutorial.shopButton = shop.GetNode();
 
-    Button& view = AddMenuButton(parent, 0, 1, "view", "videocam", Key::V);
+    Button& view = AddMenuButton(parent, 1, 1, "view", "videocam", Key::V);
     view.clicked.Add(game, &GameManager::ToggleView);
     view.clicked.Add(scene.tutorial, &FirstTimeTutorial::OnCameraToggleTutorialClicked);
     scene.controls.view = &view;

@@ -33,7 +33,7 @@ void AddRidePrompt(GameScene& scene, Node& parent);
 void BuildOnFootControls(GameScene& scene);
 void BuildRidingControls(GameScene& scene);
 
-/// Above the panels: flying banknotes and confetti.
+/// Confetti, and on `canvas`, above the panels, flying banknotes.
 void AddCelebrations(GameScene& scene, Node& canvas);
 
 }  // namespace courier::Hud
