@@ -23,13 +23,13 @@ void FirstPersonController::OnFrame() {
 void FirstPersonController::OnLateFrame() {
     const std::optional<Vec2> turn = LookTurn();
     if (!turn) return;
-    SetCameraPitch(cameraPitch_ + turn->y * RotationSpeed);
+    SetCameraPitch(lenswrightTargetPitch_ + turn->y * RotationSpeed);
     GetNode().Rotate(kUp, turn->x * RotationSpeed);
 }
 
 void FirstPersonController::SetCameraPitch(float pitch) {
-    cameraPitch_ = ClampPitch(pitch);
-    LenswrightCameraTarget->SetLocalRotation(Euler(cameraPitch_, 0, 0));
+    lenswrightTargetPitch_ = ClampPitch(pitch);
+    LenswrightCameraTarget->SetLocalRotation(Euler(lenswrightTargetPitch_, 0, 0));
 }
 
 }  // namespace courier::Ramblekit

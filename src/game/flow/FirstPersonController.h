@@ -19,7 +19,7 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
-    float cameraPitch_ = 0;
+    float lenswrightTargetPitch_ = 0;
 };
 
 }  // namespace courier::Ramblekit

@@ -21,15 +21,19 @@ namespace {
 constexpr float kMessageSeconds = 2;
 constexpr float kMountHoldSeconds = 0.15f;
 
-void ClearInput(Node* rig) {
+void ResetCharacterInput(Node* rig) {
     auto* input = rig ? rig->Get<Ramblekit::RamblekitInputs>() : nullptr;
     if (!input) return;
     input->move = input->look = Vec2(0);
     input->jump = input->sprint = false;
 }
 
-void ResetMotion(Node* rig) {
+void ResetCharacterMotion(Node* rig) {
     if (auto* controller = rig ? rig->Get<Ramblekit::OnFootController>() : nullptr) controller->ResetMotion();
+}
+
+void SyncCharacterTransforms(const Node* from, Node* to) {
+    if (from && to) to->SetPose(from->Position(), from->Rotation());
 }
 
 void SetMobileInputTarget(Node* rig) {
@@ -141,9 +145,9 @@ void GameManager::ApplyCharacterState() {
     const bool thirdPerson = viewState == ViewState::TPS;
     Node* shown = thirdPerson ? playerTPS : playerFPS;
     Node* left = thirdPerson ? playerFPS : playerTPS;
-    if (shown && left) shown->SetPose(left->Position(), left->Rotation());
-    ClearInput(left);
-    ResetMotion(left);
+    SyncCharacterTransforms(left, shown);
+    ResetCharacterInput(left);
+    ResetCharacterMotion(left);
     SetActive(shown, true);
     SetActive(thirdPerson ? playerCamera : fpsCamera, true);
     SetActive(thirdPerson ? playerUICanvas : fpsUICanvas, true);
@@ -160,8 +164,8 @@ void GameManager::PlaceRigsAtDismountPoint() {
 }
 
 void GameManager::StillBothRigs() {
-    for (Node* rig : {playerTPS, playerFPS}) ClearInput(rig);
-    for (Node* rig : {playerTPS, playerFPS}) ResetMotion(rig);
+    for (Node* rig : {playerTPS, playerFPS}) ResetCharacterInput(rig);
+    for (Node* rig : {playerTPS, playerFPS}) ResetCharacterMotion(rig);
 }
 
 void GameManager::SetBikeInRange(SimpleBikeController* candidate) {

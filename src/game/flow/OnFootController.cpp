@@ -19,8 +19,8 @@ constexpr float kLeastLookSquared = 0.01f;
 void OnFootController::OnFirstFrame() {
     body_ = GetNode().Get<CharacterBody>();
     input_ = GetNode().Get<RamblekitInputs>();
-    jumpTimeoutLeft_ = JumpTimeout;
-    fallTimeoutLeft_ = FallTimeout;
+    jumpTimeoutDelta_ = JumpTimeout;
+    fallTimeoutDelta_ = FallTimeout;
 }
 
 void OnFootController::ResetMotion() {
@@ -36,17 +36,17 @@ OnFootController::Footing OnFootController::JumpAndFall() {
     const float dt = GetClock().Delta();
     Footing footing = Grounded ? Footing::Standing : Footing::Airborne;
     if (Grounded) {
-        fallTimeoutLeft_ = FallTimeout;
+        fallTimeoutDelta_ = FallTimeout;
         if (verticalVelocity_ < 0) verticalVelocity_ = kGroundPress;
-        if (input_->jump && jumpTimeoutLeft_ <= 0) {
+        if (input_->jump && jumpTimeoutDelta_ <= 0) {
             verticalVelocity_ = std::sqrt(JumpHeight * -2 * Gravity);
             footing = Footing::TakingOff;
         }
-        if (jumpTimeoutLeft_ >= 0) jumpTimeoutLeft_ -= dt;
+        if (jumpTimeoutDelta_ >= 0) jumpTimeoutDelta_ -= dt;
     } else {
-        jumpTimeoutLeft_ = JumpTimeout;
-        if (fallTimeoutLeft_ >= 0) {
-            fallTimeoutLeft_ -= dt;
+        jumpTimeoutDelta_ = JumpTimeout;
+        if (fallTimeoutDelta_ >= 0) {
+            fallTimeoutDelta_ -= dt;
         } else {
             footing = Footing::Falling;
         }

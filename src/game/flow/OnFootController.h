@@ -53,7 +53,7 @@ protected:
 
 private:
     float speed_ = 0, verticalVelocity_ = 0;
-    float jumpTimeoutLeft_ = 0, fallTimeoutLeft_ = 0;
+    float jumpTimeoutDelta_ = 0, fallTimeoutDelta_ = 0;
 };
 
 }  // namespace courier::Ramblekit

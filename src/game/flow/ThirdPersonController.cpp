@@ -10,12 +10,12 @@ namespace courier::Ramblekit {
 
 namespace {
 
-constexpr auto kSpeed = Animator::IdOf("Speed");
-constexpr auto kGrounded = Animator::IdOf("Grounded");
-constexpr auto kJump = Animator::IdOf("Jump");
-constexpr auto kFreeFall = Animator::IdOf("FreeFall");
-constexpr auto kMotionSpeed = Animator::IdOf("MotionSpeed");
-constexpr auto kCarrying = Animator::IdOf("Carrying");
+constexpr auto kAnimIDSpeed = Animator::IdOf("Speed");
+constexpr auto kAnimIDGrounded = Animator::IdOf("Grounded");
+constexpr auto kAnimIDJump = Animator::IdOf("Jump");
+constexpr auto kAnimIDFreeFall = Animator::IdOf("FreeFall");
+constexpr auto kAnimIDMotionSpeed = Animator::IdOf("MotionSpeed");
+constexpr auto kAnimIDCarrying = Animator::IdOf("Carrying");
 
 constexpr float kLeastBlend = 0.01f;
 // While two gaits are blended, only the stronger one is heard.
@@ -58,28 +58,28 @@ void ThirdPersonController::Move() {
 }
 
 void ThirdPersonController::Animate(Animator& animator, Footing footing) const {
-    animator.SetBool(kGrounded, Grounded);
-    if (Grounded) animator.SetBool(kJump, footing == Footing::TakingOff);
-    if (footing != Footing::Airborne) animator.SetBool(kFreeFall, footing == Footing::Falling);
-    animator.SetFloat(kSpeed, animationBlend_);
-    animator.SetFloat(kMotionSpeed, InputMagnitude());
+    animator.SetBool(kAnimIDGrounded, Grounded);
+    if (Grounded) animator.SetBool(kAnimIDJump, footing == Footing::TakingOff);
+    if (footing != Footing::Airborne) animator.SetBool(kAnimIDFreeFall, footing == Footing::Falling);
+    animator.SetFloat(kAnimIDSpeed, animationBlend_);
+    animator.SetFloat(kAnimIDMotionSpeed, InputMagnitude());
 }
 
 void ThirdPersonController::OnLateFrame() {
     const Vec2 turn = LockCameraPosition ? Vec2(0) : LookTurn().value_or(Vec2(0));
-    cameraYaw_ = WrapOnce(cameraYaw_ + turn.x);
-    cameraPitch_ = ClampPitch(cameraPitch_ + turn.y);
+    lenswrightTargetYaw_ = WrapOnce(lenswrightTargetYaw_ + turn.x);
+    lenswrightTargetPitch_ = ClampPitch(lenswrightTargetPitch_ + turn.y);
     AimCameraTarget();
 }
 
 void ThirdPersonController::ForceCameraBehindPlayer() {
-    cameraPitch_ = startCameraPitch_;
-    cameraYaw_ = GetNode().Yaw() + startCameraYawOffset_;
+    lenswrightTargetPitch_ = startCameraPitch_;
+    lenswrightTargetYaw_ = GetNode().Yaw() + startCameraYawOffset_;
     AimCameraTarget();
 }
 
 void ThirdPersonController::AimCameraTarget() {
-    LenswrightCameraTarget->SetRotation(Euler(cameraPitch_ + CameraAngleOverride, cameraYaw_, 0));
+    LenswrightCameraTarget->SetRotation(Euler(lenswrightTargetPitch_ + CameraAngleOverride, lenswrightTargetYaw_, 0));
 }
 
 void ThirdPersonController::ResetMotion() {
@@ -90,7 +90,7 @@ void ThirdPersonController::ResetMotion() {
 void ThirdPersonController::SetCarrying(bool value) {
     auto* animator = GetNode().Get<Animator>();
     if (!animator) return;
-    animator->SetBool(kCarrying, value);
+    animator->SetBool(kAnimIDCarrying, value);
     SetActive(tpsParcelInHand, value);
 }
 

@@ -44,7 +44,7 @@ private:
 
     Ref<Node> mainCamera_;
     float startCameraYawOffset_ = 0, startCameraPitch_ = 0;
-    float cameraYaw_ = 0, cameraPitch_ = 0;
+    float lenswrightTargetYaw_ = 0, lenswrightTargetPitch_ = 0;
     float animationBlend_ = 0;
     float targetRotation_ = 0, rotationVelocity_ = 0;
 };
