@@ -130,7 +130,7 @@ TEST_F(HouseAds, ANativeAdIsOnTheScreenFromItsRenderingToItsEnd) {
 TEST_F(HouseAds, WithoutCampaignsEveryLoadFails) {
     HouseAdProvider empty(world, {});
     empty.LoadNative("unit", {}, {}, [](auto overlay, const AdOutcome& error) { EXPECT_TRUE(error && !overlay); });
-    empty.Preloader(FullScreenFormat::Rewarded).Start("unit", {}, {.failed = Note("preload")});
+    empty.Preloader(FullScreenFormat::Rewarded).Start("unit", {}, {.onAdFailedToPreload = Note("preload")});
     const auto banner = empty.CreateBanner({}, {.failedToLoad = Note("banner")});
     banner->Load({});
     Advance(world, 1);

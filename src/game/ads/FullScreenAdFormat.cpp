@@ -53,15 +53,17 @@ PreloadListener FullScreenAdFormat::ListenToPreloader() {
     const AdCallback failed = [this] { RunIfSet(AdCallback(_onAdPreloadFail)); };
 
     PreloadListener listener;
-    listener.preloaded = [=](const std::string& preloadId) {
+    listener.onAdPreloaded = [=](const std::string& preloadId) {
         relay.Deliver(succeeded);
         Log::Info("{} {} was preloaded.", prefix, preloadId);
     };
-    listener.failed = [=](const std::string& preloadId, const AdError& error) {
+    listener.onAdFailedToPreload = [=](const std::string& preloadId, const AdError& error) {
         relay.Deliver(failed);
         Log::Info("{} {} failed to preload with error : {}.", prefix, preloadId, error.message);
     };
-    listener.exhausted = [=](const std::string& preloadId) { Log::Info("{} {} was exhausted", prefix, preloadId); };
+    listener.onAdsExhausted = [=](const std::string& preloadId) {
+        Log::Info("{} {} was exhausted", prefix, preloadId);
+    };
     return listener;
 }
 

@@ -16,9 +16,9 @@ struct PreloadSettings {
 
 /// Called on a thread of the provider's, with the preload identifier; none may be empty.
 struct PreloadListener {
-    std::function<void(const std::string&)> preloaded;
-    std::function<void(const std::string&, const AdError&)> failed;
-    std::function<void(const std::string&)> exhausted;
+    std::function<void(const std::string&)> onAdPreloaded;
+    std::function<void(const std::string&, const AdError&)> onAdFailedToPreload;
+    std::function<void(const std::string&)> onAdsExhausted;
 };
 
 /// Keeps a buffer of one full-screen format filled for each preload identifier.

@@ -13,8 +13,8 @@ TEST_F(FullScreenAds, PreloadWithTheRemoteBufferSizeAndTheLatestCallbacks) {
     EXPECT_EQ(provider->interstitial.settings.unit, "between");
     EXPECT_EQ(provider->interstitial.settings.bufferSize, 4u);
 
-    Answer(provider->interstitial.starts[0].preloaded, "between");
-    Answer(provider->interstitial.starts[0].failed, "between", error);
+    Answer(provider->interstitial.starts[0].onAdPreloaded, "between");
+    Answer(provider->interstitial.starts[0].onAdFailedToPreload, "between", error);
     EXPECT_THAT(heard, ElementsAre("requested", "success", "failure"));
     EXPECT_TRUE(
         log.Has("Admob - Interstitial Preload ad configuration between failed to preload with error : no fill."));
@@ -106,7 +106,7 @@ TEST_F(FullScreenAds, AnswersMayRaceWithFramesAndOutliveTheLayer) {
                           banner = provider->banners[0].listener,
                           native = provider->nativeLoads[0].done](std::stop_token stop) {
         for (; !stop.stop_requested(); rounds.fetch_add(1, std::memory_order_relaxed)) {
-            preload.preloaded("between");
+            preload.onAdPreloaded("between");
             show.closed();
             banner.loaded();
             native(std::make_shared<ScriptedAdProvider::Overlay>(), {});

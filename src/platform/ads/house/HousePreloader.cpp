@@ -40,11 +40,11 @@ void HousePreloader::Refill(Buffer& buffer) {
 void HousePreloader::FinishLoad(Buffer& buffer) {
     buffer.loading = false;
     if (house_.CampaignCount() == 0) {
-        house_.AnswerOnWorker(buffer.listener.failed, buffer.id, AdHouse::kNoFill);
+        house_.AnswerOnWorker(buffer.listener.onAdFailedToPreload, buffer.id, AdHouse::kNoFill);
         return;
     }
     ++buffer.ready;
-    house_.AnswerOnWorker(buffer.listener.preloaded, buffer.id);
+    house_.AnswerOnWorker(buffer.listener.onAdPreloaded, buffer.id);
     Refill(buffer);
 }
 
@@ -56,7 +56,7 @@ bool HousePreloader::IsAdAvailable(const std::string& preloadId) const {
 std::unique_ptr<PreloadedAd> HousePreloader::Take(const std::string& preloadId) {
     if (!IsAdAvailable(preloadId)) return nullptr;
     Buffer& buffer = buffers_.at(preloadId);
-    if (--buffer.ready == 0) house_.AnswerOnWorker(buffer.listener.exhausted, preloadId);
+    if (--buffer.ready == 0) house_.AnswerOnWorker(buffer.listener.onAdsExhausted, preloadId);
     Refill(buffer);
     return std::make_unique<HouseAd>(house_, format_);
 }
