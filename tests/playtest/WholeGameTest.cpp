@@ -141,6 +141,23 @@ TEST_F(WholeGameTest, ANewcomerWhoRunsDryWithoutMoneyEarnsFuelFromAnAd) {
     EXPECT_GT(Fuel(), 300);
 }
 
+TEST_F(WholeGameTest, TheFuelPanelStaysClosedUnderAHeldThrottleAndOpensOnTheNextPress) {
+    SaveVeteran(folder.Path());
+    Store([](Preferences& prefs) { prefs.SetFloat("FUEL_LEFT_scooter", 1); });
+    Launch({.skipStartup = true});
+    Play(Goal::Riding);
+    for (const bool byKey : {true, false}) {
+        game->SetKey(Key::W, true);
+        game->Wait(2);
+        ASSERT_TRUE(game->FindControl("fuel_buy"));
+        byKey ? game->Press(Key::Escape) : game->Tap("close");
+        game->Wait(0.5f);
+        EXPECT_TRUE(game->FindControl("dismount"));
+        game->SetKey(Key::W, false);
+        game->Wait(0.1f);
+    }
+}
+
 TEST_F(WholeGameTest, ABikeBoughtInMidTripTakesOverTheOrderAndIsStillThereAfterARelaunch) {
     Store([](Preferences& prefs) {
         prefs.SetInt(FirstTimeTutorial::PREF_DONE, 1);

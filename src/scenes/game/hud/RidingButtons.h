@@ -4,6 +4,7 @@
 
 namespace courier {
 
+class BikeFuelUI;
 class BikeInputRouter;
 class Button;
 
@@ -25,10 +26,14 @@ public:
     Ref<BikeInputRouter> router;
     Axis steering, drive;
     Ref<Button> brake;
+    Ref<BikeFuelUI> fuel;
 
 private:
     int CreationRank() const override { return -1; }  ///< Before the router, which then pushes this frame's inputs.
     void OnFrame() override;
+    int ReadDrive();
+
+    bool fuelPanelWasUp_ = false;
 };
 
 }  // namespace courier

@@ -1,3 +1,4 @@
+#include "game/bike/BikeFuelUI.h"
 #include "game/bike/BikeInputRouter.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/GameManager.h"
@@ -73,6 +74,7 @@ void BuildRidingControls(GameScene& scene) {
     // Outside the canvas, so that it also reports the releases when the raised phone hides the buttons.
     auto& buttons = scene.world.CreateNode("RidingButtons").Add<RidingButtons>();
     buttons.router = scene.router;
+    buttons.fuel = scene.fuel;
     buttons.steering = {AddPedal(controls, kLeft), AddPedal(controls, kRight)};
     buttons.drive = {AddPedal(controls, kReverse), AddPedal(controls, kThrottle)};
     buttons.brake = AddPedal(controls, kBrake);
