@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/BitmapPainter.h"
 #include "platform/Application.h"
+#include "platform/DataValue.h"
 #include "platform/Device.h"
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
@@ -12,7 +13,9 @@
 #include "platform/services/SimulatedNetwork.h"
 #include "platform/services/SystemNetwork.h"
 #include "platform/services/WebRemoteValues.h"
+#include "scenes/game/DishCatalogue.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/bikes/BikeCatalogue.h"
 #include "scenes/startup/StartupScene.h"
 
 namespace courier {
@@ -46,10 +49,17 @@ void ProvideRemoteValues(World& world, const Options& options) {
     world.Provide<RemoteValues>(std::make_shared<WebRemoteValues>(world.Use<Worker>(), url, timing));
 }
 
+/// Only the game scene needs these, but a fault should end the program at once and not after the splash.
+void RequireCatalogues() {
+    ReadBikeCatalogue(DataValue::Load(DataFile("bikes.json")));
+    ReadDishCatalogue(DataValue::Load(DataFile("orders.json")));
+}
+
 }  // namespace
 
 void Assemble(World& world, const Options& options) {
     RequireFonts();
+    RequireCatalogues();
     if (options.program == Program::Playtest) ProvideSimulatedDevice(world, options);
     ProvideStorage(world, options.dataDir);
     ProvideRemoteValues(world, options);
