@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "platform/services/HttpTransfer.h"
 
 namespace courier {
 namespace {
@@ -83,6 +84,18 @@ void PreferenceFile::Open() {
     if (result != SQLITE_OK) throw SqlError(database);
 }
 
+/// A read-only folder or a full disk has no room for the log or its shared index. A sole reader needs no index, and
+/// a file that was closed properly needs no log.
+void PreferenceFile::OpenWithoutWriting() {
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(file_.string() + "-wal", ignored);
+    const std::string url = FileUrl(file_) + (hasLog ? "" : "?immutable=1");
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(url.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix-none");
+    database_.reset(database);
+    Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
+}
+
 PreferenceFile::Values PreferenceFile::ReadAll() {
     Statement check(database_.get(), "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "its pages are inconsistent");
@@ -104,11 +117,7 @@ PreferenceFile::Values PreferenceFile::Load() {
             return ReadAll();
         } catch (const SqlError& error) {
             if (error.MeansDamage()) throw;
-            // A read-only folder or a full disk has no room for the log's shared index; a sole reader needs none.
-            sqlite3* database = nullptr;
-            sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READONLY, "unix-none");
-            database_.reset(database);
-            Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
+            OpenWithoutWriting();
             Values values = ReadAll();
             database_.reset();
             return values;
@@ -159,7 +168,6 @@ bool PreferenceFile::Write(const Values& values, const std::set<std::string>& ch
             statement.Step();
         }
         Execute(database, "COMMIT");
-        failing_ = false;
         return true;
     } catch (const SqlError& error) {
         Report(error);
@@ -169,7 +177,7 @@ bool PreferenceFile::Write(const Values& values, const std::set<std::string>& ch
 }
 
 void PreferenceFile::Report(const std::exception& error) {
-    if (std::exchange(failing_, true)) return;
+    if (std::exchange(reported_, true)) return;
     Log::Error("Progress cannot be saved in {}: {}. The game goes on and will try again", file_.string(), error.what());
 }
 

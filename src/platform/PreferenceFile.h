@@ -24,6 +24,7 @@ private:
     };
 
     void Open();
+    void OpenWithoutWriting();
     Values ReadAll();
     void MoveAside();
     void Report(const std::exception& error);
@@ -32,7 +33,7 @@ private:
     std::unique_ptr<sqlite3, Closer> database_;
     bool prepared_ = false;  ///< The table exists and the journal is set up.
     bool unread_ = false;    ///< The file holds progress that could not be read, and must not be written over.
-    bool failing_ = false;
+    bool reported_ = false;  ///< For good: on a nearly full disk, saves fail and succeed by turns.
 };
 
 }  // namespace courier

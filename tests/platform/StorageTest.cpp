@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -107,6 +109,28 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheNextSaveTriesAgain) {
     Relaunch();
     EXPECT_EQ(Prefs().GetInt("money"), 4);
     EXPECT_EQ(Prefs().GetInt("bike"), 1);
+}
+
+TEST_F(PreferencesTest, ProgressInAReadOnlyFolderIsStillRead) {
+    Relaunch();
+    SaveMoney(1);
+    world.reset();
+
+    constexpr uid_t kNobody = 65534;  // No folder is read-only to root.
+    const uid_t user = geteuid();
+    chmod(folder.Path().c_str(), 0555);
+    chmod(file.c_str(), 0444);
+    if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root cannot become another user here";
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("money"), 1);
+    SaveMoney(2);
+    EXPECT_EQ(seteuid(user), 0);
+    chmod(folder.Path().c_str(), 0700);
+    chmod(file.c_str(), 0600);
+
+    EXPECT_EQ(log.Count("cannot be saved"), 1);
+    SaveMoney(3);
+    EXPECT_EQ(Sql(file, "SELECT value FROM prefs WHERE key = 'money'"), "3");
 }
 
 TEST(FolderLockTest, RefusesASecondGameUntilTheFirstHasGone) {
