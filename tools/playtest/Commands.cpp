@@ -65,9 +65,16 @@ void CameraCommand(Playtest& playtest, const Words& words) {
         {{{Number(words[0]), Number(words[1]), Number(words[2])}, Euler(Number(words[3]), Number(words[4]), 0)}});
 }
 
+/// A finger that the script has left on a pedal would fight the bot. It slides off the screen, so nothing is clicked.
+void LiftFingers(Playtest& playtest) {
+    Input& input = playtest.GetWorld().Use<Input>();
+    for (const Touch& touch : input.Touches()) input.FeedTouchUp(touch.id, Vec2(-1));
+}
+
 void PlayCommand(Playtest& playtest, const Words& words) {
     const auto goal = Bot::GoalNamed(words[0]);
     if (!goal) throw Misuse{};
+    LiftFingers(playtest);
     Bot::Play(playtest, *goal);
 }
 
