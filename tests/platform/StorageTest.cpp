@@ -121,6 +121,10 @@ TEST_F(PreferencesTest, ProgressInAReadOnlyFolderIsStillRead) {
     chmod(folder.Path().c_str(), 0555);
     chmod(file.c_str(), 0444);
     if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root cannot become another user here";
+    if (eaccess(file.c_str(), R_OK) != 0) {
+        EXPECT_EQ(seteuid(user), 0);
+        GTEST_SKIP() << "the temporary folder is closed to other users";
+    }
     Relaunch();
     EXPECT_EQ(Prefs().GetInt("money"), 1);
     SaveMoney(2);
