@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterBody.h"
 #include "engine/render/Camera.h"
 #include "game/bike/SimpleBikeController.h"
@@ -44,6 +45,8 @@ protected:
 
 TEST_F(NewcomerTest, KeysWalkAndShiftRunsInBothViewsAndTheCameraFollowsTheChange) {
     Play(Goal::Town);
+    const auto cameraYaw = [&] { return Camera::Main(game.GetWorld())->GetNode().Yaw(); };
+    const float thirdPersonYaw = cameraYaw();
     for (int view = 0; view < 2; ++view) {
         const Node& rig = MobileInputTarget::Current()->GetNode();
         const auto paceOf = [&](Key key) {
@@ -58,8 +61,41 @@ TEST_F(NewcomerTest, KeysWalkAndShiftRunsInBothViewsAndTheCameraFollowsTheChange
 
         game.Press(Key::V);
         game.Wait(0.1f);
-        EXPECT_NEAR(DeltaAngle(Camera::Main(game.GetWorld())->GetNode().Yaw(), rig.Yaw()), 0, 1);
     }
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), thirdPersonYaw), 0, 1) << "the third-person camera kept its angle";
+}
+
+TEST_F(NewcomerTest, TheLookSurvivesAChangeOfViewAndARideAndOnlyAResetTurnsItBehind) {
+    Play(Goal::Town);
+    World& world = game.GetWorld();
+    const auto cameraYaw = [&] { return Camera::Main(world)->GetNode().Yaw(); };
+    const Vec2 look = game.FindControl("look")->Center();
+    world.Use<Input>().FeedTouchDown(7, look);
+    for (int step = 1; step <= 10; ++step) {
+        world.Use<Input>().FeedTouchMove(7, look + Vec2(12.0f * float(step), 0));
+        game.Wait();
+    }
+    world.Use<Input>().FeedTouchUp(7, look + Vec2(120, 0));
+    game.Wait(0.2f);
+    const Node& courier = *GameManager::Instance->playerTPS;
+    const float looked = cameraYaw();
+    ASSERT_GT(std::abs(DeltaAngle(looked, courier.Yaw())), 15) << "the drag turned the camera";
+
+    Tap("view");
+    Tap("view");
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), looked), 0, 0.5f);
+
+    auto* bike = world.FindComponent<SimpleBikeController>(Inactive::Skip);
+    GameManager::Instance->MountBike(bike);
+    game.Wait(0.5f);
+    GameManager::Instance->RequestUnequipBike();
+    game.Wait(0.5f);
+    EXPECT_FALSE(GameManager::Instance->IsPlayerOnBike());
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), looked), 0, 0.5f);
+
+    Tap("reset");
+    game.Wait(1);
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), courier.Yaw()), 0, 1);
 }
 
 TEST_F(NewcomerTest, FinishesTheTutorialAfterAMistakeAtEveryStep) {

@@ -43,26 +43,11 @@ constexpr float kFootstepVolume = 0.6f;
 
 // The camera looks past the left shoulder: away from the shop fronts, and at the box of the bike just left.
 constexpr float kOrbitHeight = 1.55f, kBoomLength = 3.8f, kShoulder = 0.62f;
-constexpr float kThirdPersonPitch = 11, kFirstPersonPitch = 8;
+constexpr float kThirdPersonPitch = 11;
 constexpr float kFieldOfView = 58, kFirstPersonFieldOfView = 66;
 
 // A thumb cannot aim finely, so the aim is a fat one.
 constexpr float kReach = 3, kAimRadius = 0.45f;
-
-/// A rig keeps its camera's angles while it is hidden. This puts them back whenever the rig returns, so that
-/// getting off the bike or changing the view faces the way the courier does.
-class FaceForwardOnReturn : public Component {
-    void OnFirstFrame() override { hasBeenShown_ = true; }
-    void OnEnable() override {
-        if (auto* firstPerson = GetNode().Get<FirstPersonController>()) {
-            firstPerson->SetCameraPitch(kFirstPersonPitch);
-        } else if (hasBeenShown_) {
-            GetNode().Get<ThirdPersonController>()->ForceCameraBehindPlayer();
-        }
-    }
-
-    bool hasBeenShown_ = false;
-};
 
 MaterialPtr ChevronMaterial() {
     constexpr float kSide = 128, kStroke = 24;
@@ -138,7 +123,6 @@ void BuildThirdPerson(GameScene& scene) {
         rig.CreateChild("Camera target", kUp * kOrbitHeight, Euler(kThirdPersonPitch, 0, 0));
     controller.tpsParcelInHand = figure.parcel;
     AddFootsteps(controller, AddCourierAnimator(rig, figure));
-    rig.Add<FaceForwardOnReturn>();
 
     Node& camera = scene.world.CreateNode("Third-person camera");
     camera.Add<VirtualCamera>().fieldOfView = kFieldOfView;
@@ -165,7 +149,6 @@ void BuildFirstPerson(GameScene& scene) {
     controller.BottomClamp = -80;
     controller.LenswrightCameraTarget = eye;
     controller.fpsParcelInHand = BuildFirstPersonParcel(eye);
-    rig.Add<FaceForwardOnReturn>();
 
     Node& camera = eye.CreateChild("First-person camera");
     auto& lens = camera.Add<VirtualCamera>();
