@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/bike/BikeFuelSystem.h"
+#include "game/bike/SimpleBikeController.h"
 #include "game/delivery/OrderPhoneManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MobileInputTarget.h"
@@ -19,6 +21,14 @@ struct TutorialState {
 
 TutorialState& State() {
     return World::Current().Use<TutorialState>();
+}
+
+/// Riding a bike whose tank is dry.
+bool IsRiderStranded() {
+    const GameManager* game = GameManager::Instance;
+    if (!game || !game->IsPlayerOnBike() || !game->currentBike) return false;
+    const auto* tank = game->currentBike->GetNode().Get<BikeFuelSystem>();
+    return tank && tank->FuelLeftSeconds() <= 0;
 }
 
 void StoreCompletion() {
@@ -63,6 +73,9 @@ void FirstTimeTutorial::OnFrame() {
         WatchOnFootInput();
     } else if (step_ == kMount || step_ == kMountAgain) {
         if (GameManager::Instance && GameManager::Instance->IsPlayerOnBike()) CompleteMountStep();
+    } else if (CanUnlockUnequipNow() && IsRiderStranded()) {
+        // A rider whose tank runs dry on the way would never reach the zone that lets them get off.
+        UnlockUnequip();
     }
 }
 

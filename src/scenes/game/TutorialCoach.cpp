@@ -104,13 +104,10 @@ bool IsPointedOut(const Advice* advice, const Tutorial& tutorial, bool offersInt
 }  // namespace
 
 void TutorialCoach::OnFrame() {
-    Tutorial* tutorial = Tutorial::instance;
+    const Tutorial* tutorial = Tutorial::instance;
     const GameManager* game = GameManager::Instance;
     const OrderPhoneManager* orders = OrderPhoneManager::Instance;
     if (!tutorial || !game || !game->currentBike || !orders) return;
-
-    // A rider whose tank runs dry on the way would never reach the zone that lets them get off.
-    if (tutorial->CanUnlockUnequipNow() && IsStranded(*game)) tutorial->UnlockUnequip();
 
     hints->alpha = GetClock().TimeScale() > 0 ? 1 : 0;
     const Advice* advice = Advise(*tutorial, *game, *orders);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/bike/BikeFuelSystem.h"
 #include "game/flow/FirstTimeTutorial.h"
 #include "game/flow/ReviewPanelController.h"
 #include "game/flow/SplashScreen.h"
@@ -126,6 +127,23 @@ TEST_F(TutorialTest, AFailedTripGoesBackToTheRideAndNeedsItsZoneArmedAgain) {
     zone->SetEnabled(false);
     zone->SetEnabled(true);
     EXPECT_TRUE(ZoneUnlocksDismount());
+}
+
+TEST_F(TutorialTest, ATankThatRunsDryOnEitherRideLetsTheRiderGetOff) {
+    Launch();
+    Prefs().SetFloat(BikeFuelSystem::PREF_FUEL_LEFT + Bike().GetNode().name, 0);
+    Prefs().SetFloat(BikeFuelSystem::PREF_FUEL_USED + Bike().GetNode().name, 30);
+    world.Build([&] { Bike().GetNode().Add<BikeFuelSystem>(); });
+    PlayTo(Tutorial::kAcceptOrder);
+    EXPECT_FALSE(tutorial->unequipInBikeCnavas->IsActive()) << "the phone's steps keep the rider on";
+
+    PlayTo(Tutorial::kRideToPickup);
+    Advance(world);
+    EXPECT_TRUE(tutorial->unequipInBikeCnavas->IsActive());
+    PlayTo(Tutorial::kRideToDrop);
+    tutorial->unequipInBikeCnavas->SetActive(false);
+    Advance(world);
+    EXPECT_TRUE(tutorial->unequipInBikeCnavas->IsActive());
 }
 
 TEST_F(TutorialTest, QuittingCountsAsFinishing) {
