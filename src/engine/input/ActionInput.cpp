@@ -11,8 +11,8 @@ void ActionInput::OnCreate() {
 void ActionInput::OnFrame() {
     const Input& input = GetWorld().Use<Input>();
     if (!neverSwitchSchemes) FollowDevice(input);
-    // Whatever holds the game has all input: a jump pressed meanwhile must not wait for it to end.
-    if (GetClock().IsHeld()) return Send({});
+    // Whatever covers the game has all input: a jump pressed meanwhile must not wait for it to end.
+    if (GetClock().IsHeld() || input.IsCovered()) return Send({});
 
     const bool sprint = input.IsHeld(Key::LeftShift) || input.IsHeld(Key::RightShift);
     const Vec2 direction = Normalized(Vec2(input.Axis("Horizontal"), input.Axis("Vertical")));

@@ -59,6 +59,11 @@ public:
     bool IsActive(Key key) const { return IsHeld(key) || WasPressed(key); }
     bool AnyKeyPressed() const { return now_.pressed.any(); }
 
+    /// A form or a full-screen ad covers the game: keys and the mouse are for its buttons alone, and whatever reads
+    /// them to move the player must look away. Set by the UI as it routes the fingers.
+    bool IsCovered() const { return covered_; }
+    void SetCovered(bool covered) { covered_ = covered; }
+
     bool cursorLocked = false;  ///< Applied by the window.
 
 private:
@@ -82,6 +87,7 @@ private:
     std::vector<int> lifted_;  ///< Fingers that came and went within this frame: they show for its length.
     uint32_t presses_ = 0;
     bool keyboardUsed_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace courier

@@ -15,6 +15,9 @@ public:
     /// On a surface: its UiRect's `size`, centred on the node in its XY plane, seen from −Z, sized by the node's scale.
     bool onSurface = false;
     int order = 0;  ///< Higher is drawn later and touched first.
+    /// A form or a full-screen ad: while it is shown, nothing on the canvases behind it can be pressed, and the keys
+    /// and the mouse move nothing in the game (Input::IsCovered).
+    bool modal = false;
 
     UiRect& GetRect() const { return GetNode().GetOrAdd<UiRect>(); }
     /// Screen pixels to a unit of a canvas on the screen.

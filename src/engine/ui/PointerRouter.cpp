@@ -24,17 +24,6 @@ Node* ControlOf(Node* node) {
     return node;
 }
 
-bool CanBePressed(Node* control) {
-    if (!control || !control->IsActiveInHierarchy() || ControlOf(control) != control) return false;
-    if (const Button* button = control->Get<Button>(); button && !button->interactable) return false;
-    for (const Node* node = control; node; node = node->Parent()) {
-        if (const auto* group = node->Get<CanvasGroup>(); group && !(group->interactable && group->blocksTouches))
-            return false;
-        if (const Canvas* canvas = node->Get<Canvas>()) return canvas->IsEnabled();
-    }
-    return true;
-}
-
 /// A release also reaches listeners that have been disabled since the press.
 void Send(Ref<Node> control, void (PointerListener::*hook)(const Pointer&), const Pointer& pointer) {
     for (size_t i = 0; control && i < control->Components().size(); ++i) {
@@ -46,6 +35,18 @@ void Send(Ref<Node> control, void (PointerListener::*hook)(const Pointer&), cons
 
 }  // namespace
 
+bool PointerRouter::CanBePressed(Node* control) const {
+    if (!control || !control->IsActiveInHierarchy() || ControlOf(control) != control) return false;
+    if (const Button* button = control->Get<Button>(); button && !button->interactable) return false;
+    for (const Node* node = control; node; node = node->Parent()) {
+        if (const auto* group = node->Get<CanvasGroup>(); group && !(group->interactable && group->blocksTouches))
+            return false;
+        if (const Canvas* canvas = node->Get<Canvas>())
+            return canvas->IsEnabled() && !(modal_ && UiLayout::IsBehind(*canvas, *modal_));
+    }
+    return !modal_;
+}
+
 void PointerRouter::Register(Button& button) {
     std::erase_if(buttons_, [](const Ref<Button>& known) { return !known; });
     buttons_.emplace_back(button);
@@ -53,6 +54,8 @@ void PointerRouter::Register(Button& button) {
 
 void PointerRouter::Route(LayerMask tappableLayers) {
     tappableLayers_ = tappableLayers;
+    modal_ = layout_.FrontmostModal();
+    input_.SetCovered(modal_ != nullptr);
     for (Finger& finger : fingers_) {
         finger.isNew = false;
         if (finger.control && !CanBePressed(finger.control)) {

@@ -30,6 +30,8 @@ private:
         bool isNew = true;
     };
 
+    /// Shown and enabled, its own control, and on no canvas behind a modal one.
+    bool CanBePressed(Node* control) const;
     Node* NodeAt(Vec2 screenPoint);
     void Apply(const TouchEvent& event);
     void Press(const Pointer& pointer);
@@ -39,8 +41,9 @@ private:
     Button* TopmostButtonFor(Key key);
 
     World& world_;
-    const Input& input_;
+    Input& input_;
     UiLayout& layout_;
+    const Canvas* modal_ = nullptr;  ///< The frontmost one shown, as the fingers were last routed.
     LayerMask tappableLayers_ = 0;
     std::vector<Finger> fingers_;
     std::vector<Ref<Button>> buttons_;

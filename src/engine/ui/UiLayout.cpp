@@ -9,10 +9,6 @@ namespace courier {
 
 namespace {
 
-bool IsBehind(const Canvas* a, const Canvas* b) {
-    return std::pair(!a->onSurface, a->order) < std::pair(!b->onSurface, b->order);
-}
-
 Rect Intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
@@ -24,11 +20,25 @@ void UiLayout::Register(Canvas& canvas) {
     canvases_.emplace_back(canvas);
 }
 
+bool UiLayout::IsBehind(const Canvas& canvas, const Canvas& other) {
+    return std::pair(!canvas.onSurface, canvas.order) < std::pair(!other.onSurface, other.order);
+}
+
+const Canvas* UiLayout::FrontmostModal() const {
+    const Canvas* frontmost = nullptr;
+    for (const Canvas* canvas : canvases_) {
+        if (canvas && canvas->modal && canvas->IsActiveAndEnabled() && (!frontmost || !IsBehind(*canvas, *frontmost)))
+            frontmost = canvas;
+    }
+    return frontmost;
+}
+
 UiLayout& UiLayout::Refresh() {
     std::vector<const Canvas*> shown;
+    const auto behind = [](const Canvas* a, const Canvas* b) { return IsBehind(*a, *b); };
     for (const Canvas* canvas : canvases_) {
         if (canvas && canvas->IsActiveAndEnabled())
-            shown.insert(std::ranges::upper_bound(shown, canvas, IsBehind), canvas);
+            shown.insert(std::ranges::upper_bound(shown, canvas, behind), canvas);
     }
     items_.clear();
     for (const Canvas* canvas : shown) Collect(canvas->GetNode(), {.canvas = canvas, .rect = canvas->LocalRect()});

@@ -22,6 +22,10 @@ public:
 
     void Register(Canvas& canvas);
     UiLayout& Refresh();
+    /// The frontmost modal canvas that is shown, if any.
+    const Canvas* FrontmostModal() const;
+    /// Drawn before the other, and so touched after it.
+    static bool IsBehind(const Canvas& canvas, const Canvas& other);
 
     std::span<const Item> Items() const { return items_; }
     /// The topmost Graphic that catches a finger there. Of two results, the one at the higher address is on top.

@@ -115,6 +115,33 @@ TEST_F(PointerTest, AKeyWorksOnlyWhileAFingerCouldAndOnlyOncePerPress) {
     EXPECT_THAT(Usable(), ElementsAre("open", "gas"));
 }
 
+TEST_F(PointerTest, AModalCanvasLetsGoOfEveryFingerAndKeyBehindItAndCoversTheGame) {
+    MakeButton(PutCatcher(canvas, {0, 0}), "stick");
+    MakeButton(PutCatcher(canvas, {200, 0}), "gas", {Key::W});
+    Canvas& form = *NewCanvas(10).Get<Canvas>();
+    form.modal = true;
+    MakeButton(PutCatcher(form.GetNode(), {600, 300}), "allow", {Key::Return});
+    form.GetNode().SetActive(false);
+    input.FeedTouchDown(0, {50, 50});
+    input.FeedKey(Key::W, true);
+    EXPECT_THAT(Frame(), ElementsAre("+stick", "+gas", "gas"));
+    EXPECT_FALSE(input.IsCovered());
+
+    form.GetNode().SetActive(true);
+    EXPECT_THAT(Frame(), ElementsAre("-stick", "-gas"));
+    EXPECT_TRUE(input.IsCovered());
+    EXPECT_THAT(Usable(), ElementsAre("allow"));
+    EXPECT_THAT(Tap({250, 50}), IsEmpty()) << "the form's card is small, yet nothing beside it can be pressed";
+    input.FeedKey(Key::Return, true);
+    EXPECT_THAT(Frame(), ElementsAre("+allow", "allow"));
+    input.FeedKey(Key::Return, false);
+    EXPECT_THAT(Frame(), ElementsAre("-allow"));
+
+    form.GetNode().SetActive(false);
+    EXPECT_THAT(Frame(), ElementsAre("+gas"));
+    EXPECT_FALSE(input.IsCovered());
+}
+
 TEST_F(PointerTest, AButtonStaysDownUntilItsLastFingerOrKeyLeaves) {
     const Button& button = MakeButton(PutCatcher(canvas, {0, 0}), "a", {Key::A});
     input.FeedKey(Key::A, true);

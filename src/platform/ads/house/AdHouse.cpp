@@ -7,7 +7,9 @@ namespace courier {
 Node& AdHouse::CreateCanvas(std::string name, Layer layer) {
     Node& node = world.CreateNode(std::move(name));
     node.KeepAcrossScenes();
-    node.Add<Canvas>().order = layer;
+    auto& canvas = node.Add<Canvas>();
+    canvas.order = layer;
+    canvas.modal = layer >= kForms;
     return node;
 }
 
