@@ -12,6 +12,12 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Counts the frames in which the game runs.
+struct FrameCounter : Component {
+    int* count = nullptr;
+    void OnFrame() override { ++*count; }
+};
+
 class HouseAds : public testing::Test {
 protected:
     /// A listener that notes its name, marked with a star if it is called off the main thread.
@@ -55,13 +61,16 @@ TEST_F(HouseAds, BuffersHoldOneToTenAdsAndRefill) {
     }
 }
 
-TEST_F(HouseAds, AFullScreenAdHoldsTheGameAndTakesAllInputUntilItIsClosed) {
+TEST_F(HouseAds, AFullScreenAdHoldsTheGameAndTakesAllInputUntilItAndTheOneAskedForMeanwhileAreClosed) {
     Node& game = world.CreateNode("Game");
     game.Add<Canvas>();
     AdArt::AddButton(game, {.size = Vec2(100)}, "settings", Key::Escape, kWhite).clicked.Add(Note("settings"));
+    int frames = 0;
+    game.Add<FrameCounter>().count = &frames;
     world.GetClock().SetTimeScale(0.5f);
     Show(FullScreenFormat::Interstitial);
-    const double time = world.GetClock().Time();
+    const double time = world.GetClock().Time(), realTime = world.GetClock().RealTime();
+    const int framesBefore = frames;
     Show(FullScreenFormat::AppOpen);
     TapKey(world, Key::Escape);
     EXPECT_TRUE(world.Use<Ui>().UsableControls().empty());
@@ -69,10 +78,16 @@ TEST_F(HouseAds, AFullScreenAdHoldsTheGameAndTakesAllInputUntilItIsClosed) {
 
     Advance(world, 10);
     EXPECT_EQ(world.GetClock().Time(), time);
+    EXPECT_EQ(world.GetClock().RealTime(), realTime);
+    EXPECT_EQ(frames, framesBefore) << "the game ran beneath the ad";
     TapKey(world, Key::Escape);
-    EXPECT_THAT(heard, ElementsAre("opened*", "failed*", "closed*"));
+    EXPECT_THAT(heard, ElementsAre("opened*", "closed*", "opened*")) << "the second ad waited for the first";
+    Advance(world, 10);
+    TapKey(world, Key::Escape);
+    EXPECT_THAT(heard, ElementsAre("opened*", "closed*", "opened*", "closed*"));
     EXPECT_EQ(world.GetClock().TimeScale(), 0.5f);
     EXPECT_GT(world.GetClock().Time(), time);
+    EXPECT_GT(frames, framesBefore);
 }
 
 TEST_F(HouseAds, TheRewardIsForWatchingToTheEnd) {

@@ -6,11 +6,14 @@
 #include "engine/input/Input.h"
 #include "engine/minimap/MinimapRoute.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
+#include "game/ads/AdManager.h"
 #include "game/bike/BikeFuelSystem.h"
 #include "game/delivery/NPCWalker.h"
 #include "game/delivery/OrderPhoneManager.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/flow/FirstTimeTutorial.h"
+#include "game/flow/SplashScreen.h"
 #include "playtest/Bot.h"
 #include "playtest/SavedGame.h"
 #include "playtest/Sight.h"
@@ -21,6 +24,7 @@ namespace courier {
 namespace {
 
 using Goal = Bot::Goal;
+using Quorvantel::AdMob::AdManager;
 
 /// The real scenes, from the splash on, worked only by keys and fingers.
 class WholeGameTest : public testing::Test {
@@ -88,6 +92,86 @@ TEST_F(WholeGameTest, RemoteValuesBringAnAdAfterTheDeliveryAndPutOffTheReview) {
     EXPECT_FALSE(game->FindControl("star_1"));
     EXPECT_FALSE(WaitFor("Ad showing in", 15));
     EXPECT_TRUE(WaitFor("Ad showing in 3", 6));
+}
+
+TEST_F(WholeGameTest, UnderARewardedAdTheGameStandsStillAndSpendsNoInterstitial) {
+    SaveVeteran(folder.Path());
+    Store([](Preferences& prefs) {
+        prefs.SetInt(OrderPhoneManager::PREF_ORDER_LEVEL_NO, 4);
+        prefs.SetFloat("FUEL_LEFT_scooter", 1);
+    });
+    std::ofstream(folder / "remote.json") << R"({"Interstitial_timer": 20})";
+    Launch({.remoteConfig = folder / "remote.json"});
+    Play(Goal::Riding);
+    const Clock& clock = game->GetWorld().GetClock();
+    game->HoldOnly({Key::W});
+    game->Wait(3);
+    game->HoldOnly({});
+    game->Tap("coins");
+    game->Tap("reward");
+    ASSERT_TRUE(clock.IsHeld());
+    const double realTime = clock.RealTime();
+    const Vec3 bike = EquippedBike()->GetNode().Position();
+    for (int second = 0; second < 60; ++second) {
+        game->Wait(1);
+        ASSERT_FALSE(game->Shows("Ad showing in")) << second;
+    }
+    EXPECT_EQ(clock.RealTime(), realTime);
+    EXPECT_EQ(EquippedBike()->GetNode().Position(), bike);
+    EXPECT_FALSE(log.Has("Showing Interstitial"));
+    EXPECT_TRUE(AdManager::Main->AdActive);
+
+    game->Tap("ad_close");
+    EXPECT_FALSE(clock.IsHeld());
+    EXPECT_TRUE(WaitFor("Ad showing in 3", 60)) << "the roaming ad carries on afterwards";
+}
+
+TEST_F(WholeGameTest, TwoReturnsToTheGameShowTwoAppOpenAdsOneAfterTheOther) {
+    SaveVeteran(folder.Path());
+    Store([](Preferences& prefs) { prefs.SetInt(SplashScreen::PREF_SESSION, 3); });
+    Launch();
+    Play(Goal::Town);
+    World& world = game->GetWorld();
+    const int before = log.Count("Showing App Open Ad");
+    for (int resume = 0; resume < 2; ++resume) {
+        world.SetBackground(true);
+        world.SetBackground(false);
+        game->Wait(1);
+    }
+    for (int ad = 0; ad < 2; ++ad) {
+        game->Wait(3.5f);
+        ASSERT_TRUE(world.GetClock().IsHeld()) << ad;
+        EXPECT_TRUE(AdManager::Main->AdActive);
+        game->Tap("ad_close");
+    }
+    game->Wait(0.1f);
+    EXPECT_TRUE(AdManager::Main->AdActive) << "until a moment after the last close";
+    game->Wait(1);
+    EXPECT_FALSE(world.GetClock().IsHeld());
+    EXPECT_FALSE(AdManager::Main->AdActive);
+    EXPECT_EQ(log.Count("Showing App Open Ad") - before, 2);
+    EXPECT_FALSE(log.Has("failed to open"));
+}
+
+TEST_F(WholeGameTest, KeysMoveNothingBehindTheConsentForm) {
+    Launch();
+    for (int s = 0; s < 40 && !game->FindControl("privacy_accept"); ++s) game->Wait(0.25f);
+    game->Tap("privacy_accept");
+    for (int s = 0; s < 80 && !(game->FindControl("consent_accept") && PlayerNode()); ++s) game->Wait(0.25f);
+    ASSERT_TRUE(game->FindControl("consent_accept") && PlayerNode());
+    game->Wait(1);
+    const Vec3 start = PlayerNode()->Position();
+    game->HoldOnly({Key::W, Key::D});
+    game->Wait(2);
+    EXPECT_LT(glm::distance(PlayerNode()->Position(), start), 0.05f);
+    EXPECT_EQ(game->GetWorld().Use<Ui>().UsableControls().size(), 2u) << "only the form's two answers";
+
+    game->HoldOnly({});
+    game->Press(Key::Return);
+    EXPECT_FALSE(game->FindControl("consent_accept"));
+    game->HoldOnly({Key::W});
+    game->Wait(1);
+    EXPECT_GT(glm::distance(PlayerNode()->Position(), start), 1);
 }
 
 TEST_F(WholeGameTest, IsHeardWithoutClippingAndObeysBothSliders) {

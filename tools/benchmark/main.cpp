@@ -71,11 +71,11 @@ void MeasureGame() {
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("Peak memory: {} MB\n", usage.ru_maxrss >> 10);
 
-    const double before = playtest.GetWorld().GetClock().RealTime();
+    const double before = playtest.GetWorld().GetClock().WallTime();
     watch.Lap();
     for (int order = 0; order < 5; ++order) Bot::Play(playtest, Bot::Goal::Delivered);
     fmt::print("Without drawing: {:.0f} times real time\n",
-               (playtest.GetWorld().GetClock().RealTime() - before) * 1000 / watch.Lap());
+               (playtest.GetWorld().GetClock().WallTime() - before) * 1000 / watch.Lap());
 }
 
 }  // namespace

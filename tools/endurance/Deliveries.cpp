@@ -25,7 +25,7 @@ void TryDeliveries(int count, Random& random) {
         }
         const int64_t growth = device.MeasureMemory().heapUsed - settledHeap;
         fmt::print("{}, seed {}: {} deliveries in {:.0f} s of play; the heap grew by {} KB\n", bikes[bike], seed, each,
-                   playtest.GetWorld().GetClock().RealTime(), growth >> 10);
+                   playtest.GetWorld().GetClock().WallTime(), growth >> 10);
         Require(playtest.CountEvents(":Fail") == 0, "a trip has failed");
         Require(Prefs().GetInt(OrderPhoneManager::PREF_ORDER_LEVEL_NO) == each + 1, "the level is not {}", each + 1);
         Require(growth < kToleratedGrowth, "memory grows");

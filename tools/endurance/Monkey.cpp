@@ -103,7 +103,7 @@ bool PlayOneLaunch(const TempFolder& folder, float seconds, Random& random) {
     World& world = playtest.GetWorld();
     Monkey monkey(playtest, random);
     int actions = 0;
-    for (; world.GetClock().RealTime() < seconds && !world.HasQuit(); ++actions) {
+    for (; world.GetClock().WallTime() < seconds && !world.HasQuit(); ++actions) {
         monkey.DoSomething();
         RequireInTown(town);
         if (actions % 50 == 0) std::ranges::for_each(world.Roots(), [](const Node* root) { RequireFinite(*root); });

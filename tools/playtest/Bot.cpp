@@ -55,8 +55,8 @@ std::optional<Bot::Goal> Bot::GoalNamed(std::string_view name) {
 void Bot::Play(Playtest& playtest, Goal goal) {
     World& world = playtest.GetWorld();
     Bot bot(playtest, goal);
-    const double deadline = world.GetClock().RealTime() + kPatience;
-    while (!bot.HasReachedGoal() && world.GetClock().RealTime() < deadline && !world.HasQuit()) {
+    const double deadline = world.GetClock().WallTime() + kPatience;
+    while (!bot.HasReachedGoal() && world.GetClock().WallTime() < deadline && !world.HasQuit()) {
         bot.Act();
         playtest.Wait();
     }
@@ -110,7 +110,7 @@ void Bot::Act() {
 
 void Bot::AnswerPanel() {
     LetGo();
-    const double now = playtest_.GetWorld().GetClock().RealTime();
+    const double now = playtest_.GetWorld().GetClock().WallTime();
     const bool isBroke =
         EquippedBike() && !CanAffordFuel() && EquippedBike()->GetNode().Get<BikeFuelSystem>()->FuelLeftSeconds() <= 0;
     if (isBroke && now < watchAdUntil_) return playtest_.Wait(0.5f);

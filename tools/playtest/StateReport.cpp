@@ -62,7 +62,7 @@ Json ReportState(World& world) {
     const Screen& screen = world.Use<Screen>();
     return {
         {"scene", world.SceneName()},
-        {"time", Rounded(world.GetClock().RealTime())},
+        {"time", Rounded(world.GetClock().WallTime())},
         {"timeScale", world.GetClock().TimeScale()},
         {"mode", !game ? Json() : Json(game->IsPlayerOnBike() ? "Bike" : "Character")},
         {"view", !game ? Json() : Json(game->viewState == GameManager::ViewState::FPS ? "FPS" : "TPS")},

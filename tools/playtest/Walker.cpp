@@ -56,8 +56,8 @@ bool Walker::WalkTo(const Vec3& place, float reach) {
 
 Vec3 Walker::NextCorner(const Vec3& from, const Vec3& place) {
     World& world = playtest_.GetWorld();
-    if (world.GetClock().RealTime() > pathTime_ + 0.25) {
-        pathTime_ = world.GetClock().RealTime();
+    if (world.GetClock().WallTime() > pathTime_ + 0.25) {
+        pathTime_ = world.GetClock().WallTime();
         path_ = world.Use<Navigation>().FindPath(from, place);
     }
     while (path_.size() > 1 && glm::length(Flat(path_[1] - from)) < 0.7f) path_.erase(path_.begin());

@@ -80,7 +80,7 @@ void Audio::Mix() {
     const Camera* listener = Camera::Main(world_);
     for (const auto& voice : voices_) {
         if (output_) output_->Sound(voice, Place(*voice, listener));
-        MoveOn(*voice, world_.GetClock().UnscaledDelta());
+        MoveOn(*voice, world_.GetClock().WallDelta());  // Sound plays on while the game is held.
     }
     if (output_) output_->Tidy();
 }

@@ -4,8 +4,10 @@ namespace courier {
 
 void Clock::Advance(float seconds) {
     ++frame_;
-    unscaledDelta_ = std::clamp(seconds, 0.0f, kLongestFrame);
-    delta_ = held_ ? 0 : unscaledDelta_ * timeScale_;
+    wallDelta_ = std::clamp(seconds, 0.0f, kLongestFrame);
+    wallTime_ += wallDelta_;
+    unscaledDelta_ = held_ ? 0 : wallDelta_;
+    delta_ = unscaledDelta_ * timeScale_;
     realTime_ += unscaledDelta_;
     time_ += delta_;
     unstepped_ += delta_;

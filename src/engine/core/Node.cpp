@@ -51,6 +51,13 @@ Node* Node::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
+bool Node::PlaysWhileHeld() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->playsWhileHeld_) return true;
+    }
+    return false;
+}
+
 void Node::KeepAcrossScenes() {
     if (parent_) return parent_->KeepAcrossScenes();
     kept_ = true;

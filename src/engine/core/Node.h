@@ -53,6 +53,9 @@ public:
     void Destroy();
     /// Lets this node's whole tree, from its root, survive scene loads.
     void KeepAcrossScenes();
+    /// Lets this node's tree run while the game is held, as what holds it must (see Clock::SetHeld).
+    void PlayWhileHeld() { playsWhileHeld_ = true; }
+    bool PlaysWhileHeld() const;
 
     // Components. T may also be an interface that a component implements.
 
@@ -163,6 +166,7 @@ private:
     bool activeInHierarchy_ = true;
     bool dying_ = false;
     bool kept_ = false;
+    bool playsWhileHeld_ = false;
 
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;

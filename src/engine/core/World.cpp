@@ -48,6 +48,7 @@ World& World::Current() {
 void World::Step(float seconds) {
     inFrame_ = true;
     clock_.Advance(seconds);
+    held_ = clock_.IsHeld();
     At(Phase::Input).Raise();
     At(Phase::Pointers).Raise();
     RunFirstFrames();
@@ -60,7 +61,7 @@ void World::Step(float seconds) {
     At(Phase::AfterPhysics).Raise();
 
     RunHook(Component::kFrameHook, &Component::OnFrame);
-    scheduler_->ResumeThoseDue();
+    if (!held_) scheduler_->ResumeThoseDue();
     At(Phase::Animation).Raise();
     RunHook(Component::kLateFrameHook, &Component::OnLateFrame);
     for (Phase phase : {Phase::Pose, Phase::Cameras, Phase::Sound, Phase::Draw}) At(phase).Raise();
@@ -74,10 +75,15 @@ void World::Step(float seconds) {
 
 void World::RunFirstFrames() {
     // A first frame may enable further components, which get theirs in this frame too.
+    std::vector<Component*> kept;  // Until the hold ends.
     while (!awaitingFirstFrame_.empty()) {
         std::vector<Component*> newcomers = std::exchange(awaitingFirstFrame_, {});
         Component::SortByRank(newcomers);
         for (Component* component : newcomers) {
+            if (component->running_ && !MayRun(*component)) {
+                kept.push_back(component);
+                continue;
+            }
             component->listed_ = component->running_;
             if (!component->running_) continue;
             component->OnFirstFrame();
@@ -85,13 +91,18 @@ void World::RunFirstFrames() {
         }
         for (auto& list : hooked_) Component::SortByRank(list);
     }
+    awaitingFirstFrame_ = std::move(kept);
+}
+
+bool World::MayRun(const Component& component) const {
+    return !held_ || component.GetNode().PlaysWhileHeld();
 }
 
 void World::RunHook(Component::Hook hook, void (Component::*method)()) {
     auto& list = hooked_[hook];
     size_t kept = 0;
     for (Component* component : list) {
-        if (component->running_) (component->*method)();
+        if (component->running_ && MayRun(*component)) (component->*method)();
         if (!(component->unusedHooks_ & 1 << hook)) list[kept++] = component;
     }
     list.resize(kept);

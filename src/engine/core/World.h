@@ -137,6 +137,8 @@ private:
     void Adopt(Component& component);
     void RunFirstFrames();
     void RunHook(Component::Hook hook, void (Component::*method)());
+    /// Whether its hooks run in this frame.
+    bool MayRun(const Component& component) const;
     void Broadcast(const std::function<void(Component&)>& hook);
     void SwitchScene(const std::string& name);
     void FreeDestroyed();
@@ -158,6 +160,7 @@ private:
 
     std::map<std::string, SceneBuilder> scenes_;
     std::string sceneName_, nextScene_;
+    bool held_ = false;  ///< The clock's, as the frame began.
     bool inFrame_ = false, wantsQuit_ = false, hasQuit_ = false, inBackground_ = false, hasFocus_ = true;
 };
 

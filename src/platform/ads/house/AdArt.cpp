@@ -31,7 +31,7 @@ public:
     void Paint(UiPainter& painter, const Rect& rect) const override {
         constexpr int kRays = 12;
         constexpr float kPitch = 360.0f / kRays, kDegreesPerSecond = 5;
-        const float turned = float(std::fmod(GetClock().RealTime() * kDegreesPerSecond, kPitch));
+        const float turned = float(std::fmod(GetClock().WallTime() * kDegreesPerSecond, kPitch));
         const auto tip = [&](float degrees) { return rect.Center() + Flat(DirectionOfYaw(degrees)) * rect.Size().x; };
         for (int i = 0; i < kRays; ++i) {
             const float from = turned + kPitch * float(i);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/Worker.h"
@@ -23,6 +25,8 @@ public:
 
     World& world;
     Worker& worker;
+    /// The full-screen ads asked for while another is up, in turn.
+    std::deque<std::function<void()>> waitingFullScreen;
 
     size_t CampaignCount() const { return campaigns_.size(); }
     /// The shops take turns, which leaves the World's chance to the game. There must be one.

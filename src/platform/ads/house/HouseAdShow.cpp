@@ -9,7 +9,6 @@ namespace {
 
 using namespace AdArt;
 
-const AdError kAlreadyShowing{1, "Another ad is on the screen"};
 const Vec2 kPlateCenter{-310, -10};
 const Spot kRewardSpot{{0, 36}, {460, kTouchTarget}, {0.5f, 0}};
 
@@ -32,7 +31,8 @@ int SecondsLeft(float watched, float of) {
 
 void HouseAdShow::Open(AdHouse& house, FullScreenFormat format, const Campaign& campaign, FullScreenListener listener) {
     if (house.world.FindComponent<HouseAdShow>(Inactive::Skip)) {
-        house.AnswerOnWorker(listener.failedToShow, kAlreadyShowing);
+        house.waitingFullScreen.push_back(
+            [&house, format, campaign, listener = std::move(listener)] { Open(house, format, campaign, listener); });
         return;
     }
     house.AnswerOnWorker(listener.opened);
@@ -40,6 +40,7 @@ void HouseAdShow::Open(AdHouse& house, FullScreenFormat format, const Campaign& 
     house.AnswerOnWorker(listener.paid, AdHouse::kEarnings);
 
     Node& canvas = house.CreateCanvas("Full-screen ad", AdHouse::kFullScreen);
+    canvas.PlayWhileHeld();
     auto& show = canvas.Add<HouseAdShow>(house, format == FullScreenFormat::Rewarded, std::move(listener));
     show.DrawPoster(campaign);
     show.DrawWayOut();
@@ -95,7 +96,7 @@ void HouseAdShow::DrawRewardBar() {
 }
 
 void HouseAdShow::OnFrame() {
-    if (!GetWorld().IsInBackground()) watched_ += GetClock().UnscaledDelta();
+    if (!GetWorld().IsInBackground()) watched_ += GetClock().WallDelta();
     Refresh();
 }
 
@@ -119,6 +120,10 @@ void HouseAdShow::Close() {
     if (HasEarnedReward()) house_.AnswerOnWorker(listener_.rewarded, AdReward{"coins", 1});
     house_.AnswerOnWorker(listener_.closed);
     GetNode().Destroy();
+    if (house_.waitingFullScreen.empty()) return;
+    const std::function<void()> next = std::move(house_.waitingFullScreen.front());
+    house_.waitingFullScreen.pop_front();
+    next();
 }
 
 }  // namespace courier

@@ -8,13 +8,13 @@ namespace courier {
 class Image;
 class Text;
 
-/// A full-screen house ad on its canvas. It holds the game still and runs in real time, in the foreground only.
+/// A full-screen house ad on its canvas. It holds the game still and runs in real time, in the foreground only. One
+/// asked for while another is up is shown when that one closes.
 class HouseAdShow : public Component {
 public:
     static constexpr float kSecondsUntilClosable = 3;
     static constexpr float kSecondsUntilReward = 8;
 
-    /// Fails to show while another is up.
     static void Open(AdHouse& house, FullScreenFormat format, const Campaign& campaign, FullScreenListener listener);
 
     HouseAdShow(AdHouse& house, bool offersReward, FullScreenListener listener)
