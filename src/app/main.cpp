@@ -5,12 +5,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
 #include "platform/Window.h"
+#include "scenes/ui/GameIcon.h"
 
 namespace courier {
 namespace {
 
 void Play(const Options& options) {
     Window window(options.size);
+    window.SetIcon(*PaintGameIcon(64));
     Renderer renderer;
     World world(options.seed);
     world.Use<Screen>().graphicsDevice = renderer.DeviceName();

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -102,6 +103,19 @@ Window::Window(Size2 size, Mode mode) : state_(std::make_unique<State>()) {
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& picture) {
+    std::vector<uint32_t> pixels(picture.pixels.size());
+    std::ranges::transform(picture.pixels, pixels.begin(), WithStraightAlpha);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("Cannot give the window its icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(state_->window, surface);  // which keeps a copy
+    SDL_FreeSurface(surface);
+}
 
 void Window::Pump(World& world) {
     Screen& screen = world.Use<Screen>();

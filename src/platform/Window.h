@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
+#include "engine/render/Bitmap.h"
 
 namespace courier {
 
@@ -22,6 +23,8 @@ public:
     explicit Window(Size2 size, Mode mode = Mode::Visible);
     ~Window();
 
+    /// What the desktop shows for the window: in its title bar, task bar and switcher.
+    void SetIcon(const Bitmap& picture);
     /// Hands the World what has happened since the last call (input, size, focus, background, quit) and carries out
     /// the wishes of its Screen and Input. While the window is minimised this sleeps until it is restored or closed.
     void Pump(World& world);

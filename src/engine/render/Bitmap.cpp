@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 namespace courier {
-namespace {
 
 uint32_t WithStraightAlpha(uint32_t pixel) {
     const uint32_t alpha = pixel >> 24;
@@ -15,8 +14,6 @@ uint32_t WithStraightAlpha(uint32_t pixel) {
     const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift; };
     return channel(0) | channel(8) | channel(16) | alpha << 24;
 }
-
-}  // namespace
 
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     std::vector<uint32_t> pixels(bitmap.pixels.size());

@@ -25,6 +25,9 @@ struct Bitmap {
 /// A picture that images and materials share.
 using Sprite = std::shared_ptr<const Bitmap>;
 
+/// A pixel of a Bitmap with its colour no longer multiplied by its alpha, as files and the window system want it.
+uint32_t WithStraightAlpha(uint32_t pixel);
+
 /// Throws std::runtime_error if the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::string& path);
 
