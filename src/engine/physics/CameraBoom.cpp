@@ -28,8 +28,8 @@ void CameraBoom::Place() {
     const Ray boom{Origin(), Normalized(offset)};
     const float free = offset == Vec3(0) ? 0 : FreeLength(boom, glm::length(offset));
 
-    const bool cut = !lastPivot_ || glm::distance(*lastPivot_, boom.origin) > kTeleportDistance;
-    lastPivot_ = boom.origin;
+    const bool cut = !lastPivot_ || glm::distance(*lastPivot_, pivot->Position()) > kTeleportDistance;
+    lastPivot_ = pivot->Position();
     reach_ =
         cut || free < reach_ ? free : Lerp(reach_, free, SmoothingFactor(kEaseOutRate, GetClock().UnscaledDelta()));
     GetNode().SetPose(boom.origin + boom.direction * reach_, pivot->Rotation());
