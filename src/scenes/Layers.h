@@ -6,16 +6,19 @@
 namespace courier::Layers {
 
 inline constexpr int kGround = 1;  ///< Roads, pavements and lawns; their nodes' origins lie at their surface.
-inline constexpr int kWall = 2;    ///< Buildings, hedges and the town's edge: these also stop the camera.
-inline constexpr int kProp = 3;    ///< Trunks, lamps and benches: solid, but the camera passes.
+inline constexpr int kWall = 2;    ///< Buildings, hedges and the town's edge.
+inline constexpr int kProp = 3;    ///< Trunks, lamps and benches.
 inline constexpr int kCar = 4;
 inline constexpr int kBike = 5;
 inline constexpr int kPlayer = 6;
 inline constexpr int kBox = 7;    ///< What the aim looks for.
 inline constexpr int kPhone = 8;  ///< Tappable in the 3D view.
+/// Tree crowns, awnings, parasols and signs: nothing bumps into them, but no camera may stand in them.
+inline constexpr int kCameraOnly = 9;
 
-inline constexpr LayerMask kStopsCamera = MaskOf(kGround) | MaskOf(kWall);
-inline constexpr LayerMask kScenery = kStopsCamera | MaskOf(kProp);
+inline constexpr LayerMask kScenery = MaskOf(kGround) | MaskOf(kWall) | MaskOf(kProp);
 inline constexpr LayerMask kSolid = kScenery | MaskOf(kCar) | MaskOf(kBike);
+/// What a camera keeps out of, and does not look at the courier through.
+inline constexpr LayerMask kStopsCamera = kScenery | MaskOf(kCar) | MaskOf(kCameraOnly);
 
 }  // namespace courier::Layers

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "playtest/Playtest.h"
 #include "scenes/Layers.h"
+#include "support/CameraWatch.h"
 #include "support/LogCapture.h"
 
 namespace courier {
@@ -33,8 +34,9 @@ struct RidingInTown : testing::Test {
     Vec3 EyeFromBike() { return bike->GetNode().InverseTransformPoint(Eye().Position()); }
 };
 
-TEST_F(RidingInTown, NoCameraEntersAWallAndAResetSnapsItBack) {
+TEST_F(RidingInTown, NoCameraEntersOrLooksThroughAnythingAndAResetSnapsItBack) {
     const Vec3 atRest = EyeFromBike();
+    CameraWatch watch(world);
     Random keys(7);
     for (int turn = 0; turn < 160; ++turn) {
         if (turn % 20 == 19) play.Press(Key::V);
@@ -49,6 +51,8 @@ TEST_F(RidingInTown, NoCameraEntersAWallAndAResetSnapsItBack) {
             ASSERT_FALSE(world.Use<Physics>().CheckSphere(Eye().Position(), 0.2f, Layers::kStopsCamera)) << turn;
         }
     }
+    EXPECT_EQ(watch.framesInside, 0) << watch.firstInside;
+    EXPECT_LT(watch.longestHidden, 0.3f) << watch.longestHiddenAt;
     for (Key key : {Key::W, Key::S, Key::A, Key::D}) play.SetKey(key, false);
     play.Press(Key::R);
     EXPECT_LT(glm::distance(EyeFromBike(), atRest), 0.05f);

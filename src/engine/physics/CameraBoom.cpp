@@ -25,15 +25,24 @@ void CameraBoom::OnDisable() {
 void CameraBoom::Place() {
     if (!pivot || !IsActiveAndEnabled()) return;
     const Vec3 offset = pivot->Rotation() * (shoulder - kForward * length);
-    const Ray boom{pivot->Position(), Normalized(offset)};
-    const float free = FreeLength(boom, glm::length(offset));
+    const Ray boom{Origin(), Normalized(offset)};
+    const float free = offset == Vec3(0) ? 0 : FreeLength(boom, glm::length(offset));
 
-    const bool cut = !lastPivot_ || glm::distance(*lastPivot_, boom.origin) > kTeleportDistance;
-    lastPivot_ = boom.origin;
+    const bool cut = !lastPivot_ || glm::distance(*lastPivot_, pivot->Position()) > kTeleportDistance;
+    lastPivot_ = pivot->Position();
     reach_ =
         cut || free < reach_ ? free : Lerp(reach_, free, SmoothingFactor(kEaseOutRate, GetClock().UnscaledDelta()));
     GetNode().SetPose(boom.origin + boom.direction * reach_, pivot->Rotation());
     HideSubject(reach_ < (hidden_.empty() ? kHideWithin : kShowBeyond));
+}
+
+Vec3 CameraBoom::Origin() const {
+    if (!anchor) return pivot->Position();
+    const Vec3 rise = pivot->Position() - anchor->Position();
+    const float height = glm::length(rise);
+    if (height == 0) return anchor->Position();
+    const Ray up{anchor->Position(), rise / height};
+    return up.origin + up.direction * FreeLength(up, height);
 }
 
 float CameraBoom::FreeLength(const Ray& boom, float wanted) const {

@@ -64,8 +64,8 @@ Dynamics::Dynamics(ColliderIndex& colliders) : colliders_(colliders), simulation
 
 Dynamics::~Dynamics() = default;
 
-std::vector<Meeting> Dynamics::Advance(const std::vector<RigidBody*>& bodies, float dt) {
-    GatherProxies(bodies, dt);
+std::vector<Meeting> Dynamics::Advance(const std::vector<RigidBody*>& bodies, float dt, LayerMask layers) {
+    GatherProxies(bodies, dt, layers);
 
     float fastest = 0;
     for (const RigidBody* body : bodies) fastest = std::max(fastest, glm::length(body->velocity_));
@@ -83,7 +83,7 @@ std::vector<Meeting> Dynamics::Advance(const std::vector<RigidBody*>& bodies, fl
     return contacts;
 }
 
-void Dynamics::GatherProxies(const std::vector<RigidBody*>& bodies, float dt) {
+void Dynamics::GatherProxies(const std::vector<RigidBody*>& bodies, float dt, LayerMask layers) {
     for (const auto& proxy : proxies_) proxy->needed = false;
     for (RigidBody* body : bodies) {
         std::vector<Collider*> parts = colliders_.Visitors();
@@ -92,7 +92,7 @@ void Dynamics::GatherProxies(const std::vector<RigidBody*>& bodies, float dt) {
 
         for (const Collider* part : parts) {
             const Extent reach = part->WorldBounds().Swept(body->velocity_ * dt).Grown(kReachMargin);
-            for (Collider* obstacle : colliders_.Near(reach, kAllLayers)) {
+            for (Collider* obstacle : colliders_.Near(reach, layers)) {
                 if (obstacle->Body() && !obstacle->Body()->isKinematic) continue;
                 const RoundedBox& shape = obstacle->WorldShape();
                 ProxyFor(*obstacle, {obstacle}, nullptr)

@@ -16,14 +16,14 @@ public:
     explicit Dynamics(ColliderIndex& colliders);
     ~Dynamics();
 
-    /// Carries the bodies on at their velocities, and says what each of them touched.
-    std::vector<Meeting> Advance(const std::vector<RigidBody*>& bodies, float dt);
+    /// Carries the bodies on at their velocities among the obstacles on `layers`, and says what each of them touched.
+    std::vector<Meeting> Advance(const std::vector<RigidBody*>& bodies, float dt, LayerMask layers);
 
 private:
     struct Simulation;
     struct Proxy;
 
-    void GatherProxies(const std::vector<RigidBody*>& bodies, float dt);
+    void GatherProxies(const std::vector<RigidBody*>& bodies, float dt, LayerMask layers);
     Proxy& ProxyFor(Component& owner, const std::vector<Collider*>& parts, RigidBody* body);
     void LoadBody(Proxy& proxy, const RigidBody& body);
     void StoreBody(const Proxy& proxy, RigidBody& body);

@@ -28,7 +28,7 @@ void Physics::Step() {
     }
     if (!dynamics_ && !moved.empty()) dynamics_ = std::make_unique<Dynamics>(*colliders_);
     std::vector<Meeting> contacts;
-    if (dynamics_) contacts = dynamics_->Advance(moved, Clock::kPhysicsStep);
+    if (dynamics_) contacts = dynamics_->Advance(moved, Clock::kPhysicsStep, ~castOnlyLayers);
     for (RigidBody* body : bodies_) body->FinishStep();
 
     const std::vector<Meeting> overlapsBefore = std::exchange(overlaps_, FindOverlaps());

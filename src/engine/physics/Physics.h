@@ -30,6 +30,9 @@ public:
     explicit Physics(World& world);
     ~Physics() override;
 
+    /// Layers whose colliders stop casts and nothing else: no rigid body or wheel meets them.
+    LayerMask castOnlyLayers = 0;
+
     /// A ray does not hit a collider that it starts in.
     std::optional<CastHit> Raycast(const Ray& ray, float length, LayerMask layers,
                                    Triggers triggers = Triggers::Ignore);

@@ -43,8 +43,8 @@ void WheelCollider::FindGround() {
     const Ray ray{node.Position() + up * highest, -up};
 
     ground_.reset();
-    for (const CastHit& hit :
-         GetWorld().Use<Physics>().SphereCastAll(ray, 0, suspensionDistance + radius, kAllLayers)) {
+    Physics& physics = GetWorld().Use<Physics>();
+    for (const CastHit& hit : physics.SphereCastAll(ray, 0, suspensionDistance + radius, ~physics.castOnlyLayers)) {
         if (hit.collider->Body() == body_ || hit.distance == 0 || hit.normal.y < kSteepestGround) continue;
         if (!ground_ || hit.distance < ground_->distance) ground_ = {hit.point, hit.normal, hit.distance};
     }

@@ -60,8 +60,9 @@ VirtualCamera& AddChaseCamera(SimpleBikeController& bike, const BikeModel& model
     boom.pivot = pivot.GetNode();
     boom.length = kChaseDistance;
     boom.radius = 0.28f;
-    boom.blockedBy = Layers::kStopsCamera | MaskOf(Layers::kCar);
+    boom.blockedBy = Layers::kStopsCamera;
     boom.subject = model.riderTps;
+    boom.anchor = bike.GetNode();
     pivot.bike = bike;
     pivot.boom = boom;
     pivot.camera = eye.Add<VirtualCamera>();

@@ -131,8 +131,9 @@ void BuildThirdPerson(GameScene& scene) {
     boom.shoulder = -kRight * kShoulder;
     boom.length = kBoomLength;
     boom.radius = kRadius - 0.03f;  // Fits wherever the courier does.
-    boom.blockedBy = Layers::kStopsCamera | MaskOf(Layers::kCar);
+    boom.blockedBy = Layers::kStopsCamera;
     boom.subject = figure.body;
+    boom.anchor = rig;  // A jump can lift the head into an awning.
 
     scene.game.playerTPS = rig;
     scene.game.playerCamera = camera;
@@ -154,6 +155,13 @@ void BuildFirstPerson(GameScene& scene) {
     auto& lens = camera.Add<VirtualCamera>();
     lens.fieldOfView = kFirstPersonFieldOfView;
     lens.nearPlane = 0.12f;
+    // A boom of no length, which only keeps the eye below an awning that a jump reaches.
+    auto& neck = camera.Add<CameraBoom>();
+    neck.pivot = eye;
+    neck.length = 0;
+    neck.radius = 0.15f;
+    neck.blockedBy = Layers::kStopsCamera;
+    neck.anchor = rig;
 
     rig.SetActive(false);
     scene.game.playerFPS = rig;

@@ -18,6 +18,7 @@ void Chair(const Plot& plot, Color color) {
 void NamePlate(const Plot& plot, const Rect& name) {
     constexpr Vec2 kSize{1.5f, 1.5f / Signs::kStreetAspect};
     plot.detail.Box(Vec3(0), {kSize.x + 0.04f, kSize.y + 0.04f, 0.03f}, kIron);
+    plot.CameraVolume(-kUp * (kSize.y + 0.1f) / 2.0f, {kSize.x + 0.1f, kSize.y + 0.1f, 0.1f});
     for (float yaw : {0.0f, 180.0f}) plot.At(Vec3(0), yaw).lettering.Panel({0, 0, -0.03f}, kSize, kWhite, name);
 }
 
@@ -30,6 +31,7 @@ void PlaceLamp(const Plot& plot) {
     Bar(plot.distant, Vec3(0), kUp * 4.6f, 0.08f, kIron, 3);
     Bud(plot.distant, kUp * 4.1f, 0.33f, kLampGlass);
     plot.Solid(Vec3(0), {0.26f, 4, 0.26f});
+    plot.CameraVolume(kUp * 3.75f, {0.72f, 1, 0.72f});
 }
 
 void PlaceBench(const Plot& plot) {
@@ -83,6 +85,7 @@ void PlaceParasolTable(const Plot& plot, Color color) {
     PlaceTable(plot, color);
     Bar(plot.body, Vec3(0), kUp * 3.05f, 0.03f, kTrim);
     StripedCone(plot.body, kUp * 2.35f, {1.6f, 0.6f}, color, kTrim, 10);
+    plot.CameraVolume(kUp * 2.3f, {3.2f, 0.8f, 3.2f});
     plot.Solid(Vec3(0), {1.9f, 3, 0.8f});
 }
 

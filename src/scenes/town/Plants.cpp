@@ -23,6 +23,7 @@ void Trunk(const Plot& plot, float height) {
 void Broadleaf(const Plot& plot, Color leaves) {
     Trunk(plot, 3.8f);
     Crown(plot, {0, 4.9f, 0}, {2, 1.8f, 2}, leaves);
+    plot.CameraBall({0, 4.8f, 0}, 2.3f);  // The boughs too.
     for (float yaw : {0.0f, 125.0f, 235.0f}) {
         const Vec3 bough = DirectionOfYaw(yaw) * 1.15f + kUp * plot.random.Range(3.8f, 4.5f);
         Bar(plot.detail, kUp * 2.4f, bough, 0.08f, kBark, 3);
@@ -33,6 +34,7 @@ void Broadleaf(const Plot& plot, Color leaves) {
 void Poplar(const Plot& plot, Color leaves) {
     Trunk(plot, 2.8f);
     Crown(plot, {0, 5.4f, 0}, {1.3f, 3.4f, 1.3f}, leaves);
+    for (float y : {3.4f, 5.4f, 7.4f}) plot.CameraBall({0, y, 0}, 1.4f);
 }
 
 void Fir(const Plot& plot) {
@@ -41,6 +43,7 @@ void Fir(const Plot& plot) {
         Turn(plot.body, kUp * (2.2f + tier * 1.5f), {{0, 0.2f}, {2.1f - tier * 0.5f, 0}, {0, 2.7f}},
              kNeedles.Shaded(0.94f + tier * 0.08f), 7);
     }
+    plot.CameraVolume(kUp * 2.2f, {3.6f, 5.7f, 3.6f});
 }
 
 void Palm(const Plot& plot) {
@@ -62,6 +65,7 @@ void Palm(const Plot& plot) {
             Leaf(plot.body, bend, edge, tip, green);
         }
     }
+    plot.CameraVolume(top - kUp * 1.6f, {6.4f, 2.6f, 6.4f});
 }
 
 Color SummerLeaves(Random& random) {

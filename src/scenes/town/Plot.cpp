@@ -48,6 +48,14 @@ void Plot::SolidOutline(std::span<const Vec2> outline, int layer) const {
     AddObstacle(outline);
 }
 
+void Plot::CameraVolume(const Vec3& foot, const Vec3& size) const {
+    AddBox(foot, size, 0, Layers::kCameraOnly);
+}
+
+void Plot::CameraBall(const Vec3& center, float radius) const {
+    scenery_.AddCameraBall(matrix_ * Vec4(center, 1), radius * glm::length(Vec3(matrix_ * Vec4(kForward, 0))));
+}
+
 void Plot::AddBox(const Vec3& foot, const Vec3& size, float yaw, int layer) const {
     const Vec3 forward = matrix_ * Vec4(DirectionOfYaw(yaw), 0);
     scenery_.AddCollider(matrix_ * Vec4(foot, 1), size * glm::length(forward), YawOf(forward), layer);

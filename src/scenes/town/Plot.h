@@ -31,6 +31,11 @@ public:
     void Solid(const Vec3& foot, const Vec3& size, int layer = Layers::kProp) const;
     /// An obstacle with a convex outline, clockwise in (x, z), that cannot be climbed.
     void SolidOutline(std::span<const Vec2> outline, int layer = Layers::kProp) const;
+    /// Where a crown, an awning or a sign is drawn, which nothing bumps into but the camera keeps out of: a box that
+    /// stands on `foot`,
+    void CameraVolume(const Vec3& foot, const Vec3& size) const;
+    /// or a ball.
+    void CameraBall(const Vec3& center, float radius) const;
 
     MeshBuilder& body;       ///< Drawn at any distance.
     MeshBuilder& detail;     ///< Drawn only near the camera,

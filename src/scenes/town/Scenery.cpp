@@ -1,7 +1,7 @@
 #include "scenes/town/Scenery.h"
 
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace courier::Town {
@@ -23,7 +23,9 @@ Scenery::Scenery(World& world, const TownPlan& townPlan)
       signs(townPlan),
       random(kSeed),
       meshes_(world.CreateNode("Town")),
-      colliders_(meshes_.CreateChild("Colliders")) {}
+      colliders_(meshes_.CreateChild("Colliders")) {
+    world.Use<Physics>().castOnlyLayers |= MaskOf(Layers::kCameraOnly);
+}
 
 Plot Scenery::At(Vec2 position, float yaw, float scale) {
     Chunk& chunk = streets_[CellOf(position, kStreetChunk)];
@@ -41,6 +43,12 @@ void Scenery::AddCollider(const Vec3& foot, const Vec3& size, float yaw, int lay
 void Scenery::AddGround(const Vec3& surface, Vec2 size, float yaw) {
     constexpr float kThickness = 4;  // Nothing falls this far in one step.
     AddBox(surface, {0, -kThickness / 2, 0}, AtHeight(size, kThickness), yaw, Layers::kGround);
+}
+
+void Scenery::AddCameraBall(const Vec3& center, float radius) {
+    Node& node = colliders_.CreateChild("Camera volume", center);
+    node.layer = Layers::kCameraOnly;
+    node.Add<Collider>().AsSphere(Vec3(0), radius).isStatic = true;
 }
 
 void Scenery::AddBox(const Vec3& origin, const Vec3& center, const Vec3& size, float yaw, int layer) {

@@ -23,6 +23,8 @@ public:
     void AddCollider(const Vec3& foot, const Vec3& size, float yaw, int layer);
     /// Something to stand on, whose top is centred on `surface`.
     void AddGround(const Vec3& surface, Vec2 size, float yaw = 0);
+    /// A ball that only the camera keeps out of.
+    void AddCameraBall(const Vec3& center, float radius);
 
     /// Turns the chunks into renderers.
     void Finish();

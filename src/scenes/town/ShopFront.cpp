@@ -38,6 +38,8 @@ void HangBadge(const Plot& plot, float size, const Shop& shop) {
     for (float yaw : {-90.0f, 90.0f}) {
         plot.At(center, yaw).lettering.Panel({0, 0, -0.08f}, Vec2(size), kWhite, shop.badge);
     }
+    const float reach = size + 0.33f;  // From the wall to the far rim.
+    plot.CameraVolume({0, -size / 2 - 0.08f, -reach / 2}, {0.2f, size + 0.16f, reach});
 }
 
 float DisplayWidth(float width) {
@@ -90,6 +92,7 @@ void SpreadAwning(const Plot& plot, float width, float reach, Color color) {
     const Vec3 end = kRight * width / 2.0f;
     plot.distant.Quad(hem - end, -end, end, hem + end, color.MixedWith(kTrim, 0.45f));
     for (const Vec3& corner : {-end, end}) Leaf(plot.body, corner, corner + slope, corner + kUp * slope.y, color);
+    plot.CameraVolume(AtHeight(Flat(hem) / 2.0f, hem.y), {width, -hem.y, reach});
 }
 
 }  // namespace courier::Town

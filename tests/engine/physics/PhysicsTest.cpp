@@ -118,6 +118,16 @@ TEST_F(Bodies, FallComeToRestAndReportEachContactOnce) {
     EXPECT_THAT(lines, ElementsAre("begin Crate", "end Crate"));
 }
 
+TEST_F(Bodies, PassThroughWhatOnlyStopsCasts) {
+    constexpr int kCanopy = 9;
+    physics.castOnlyLayers = MaskOf(kCanopy);
+    Block({0, 1, 0}, {4, 0.2f, 4}).GetNode().layer = kCanopy;
+    RigidBody& crate = Crate({0, 2, 0});
+    Advance(world, 2);
+    EXPECT_NEAR(crate.GetNode().Position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(physics.Raycast({{0, 3, 0}, -kUp}, 5, MaskOf(kCanopy)).value().distance, 1.9f, 1e-3);
+}
+
 TEST_F(Bodies, NeverPassThroughAThinWall) {
     Block({0, 5, 10}, {50, 10, 0.05f});
     for (float speed : {10.0f, 37.0f, 120.0f}) {
@@ -162,6 +172,22 @@ TEST_F(Boom, ComesInAtOnceEasesOutAndSnapsAfterATeleport) {
     pivot.SetPosition({50, 1.5f, 0});
     Advance(world);
     EXPECT_NEAR(reach(), 4, 1e-3);
+}
+
+TEST_F(Boom, TakesAPivotThatHasRisenIntoSomethingBackBelowIt) {
+    Node& feet = world.CreateNode("Feet");
+    Node& pivot = world.CreateNode("Pivot", {0, 3, 0});
+    Block({0, 3, 0}, {20, 1, 20});
+    CameraBoom& boom = world.CreateNode("Camera").Add<CameraBoom>();
+    boom.pivot = pivot;
+    boom.blockedBy = kAllLayers;
+    Advance(world);
+    EXPECT_TRUE(physics.CheckSphere(boom.GetNode().Position(), boom.radius, kAllLayers));
+
+    boom.anchor = feet;
+    Advance(world);
+    EXPECT_NEAR(boom.GetNode().Position().y, 2.5f - boom.radius, 1e-3);
+    EXPECT_NEAR(boom.GetNode().Position().z, -4, 1e-3);
 }
 
 }  // namespace

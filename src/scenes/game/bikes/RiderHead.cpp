@@ -15,8 +15,7 @@ void RiderHead::OnLateFrame() {
     const Node& eye = *GetNode().Parent();
     const float sway = glm::dot(eye.Position() - bike->Position(), bike->Right());
     const Ray outwards{eye.Position() - bike->Right() * sway, bike->Right() * std::copysign(1.0f, sway)};
-    const auto wall = GetWorld().Use<Physics>().SphereCast(outwards, kHeadRoom, std::abs(sway),
-                                                           MaskOf(Layers::kWall) | MaskOf(Layers::kCar));
+    const auto wall = GetWorld().Use<Physics>().SphereCast(outwards, kHeadRoom, std::abs(sway), Layers::kStopsCamera);
     const Vec3 angles = EulerAngles(eye.Rotation());
     GetNode().SetPose(wall ? outwards.origin + outwards.direction * wall->distance : eye.Position(),
                       Euler(angles.x, angles.y, DeltaAngle(0, angles.z) * kLeanKept));
