@@ -159,6 +159,16 @@ TEST_F(RendererTest, ScreenCanvasesBlendClipAndFollowTheirSprites) {
     EXPECT_TRUE(Resembles(AtPixel({20, 70}), kGrey));
 }
 
+// A large screen's signs are wider than some drivers take: those get them at half the size, or less.
+TEST_F(RendererTest, APictureWiderThanTheDriverTakesStillShows) {
+    camera.SetEnabled(false);
+    const auto sprite = std::make_shared<Bitmap>(32770, 2, kGreen.Packed());
+    for (int y = 0; y < 2; ++y) std::fill_n(sprite->pixels.begin() + y * sprite->width, 32770 / 2, kRed.Packed());
+    canvases = {Square({{0, 0}, {160, 80}}, kWhite, sprite)};
+    EXPECT_TRUE(Resembles(AtPixel({30, 40}), kRed));
+    EXPECT_TRUE(Resembles(AtPixel({130, 40}), kGreen));
+}
+
 TEST_F(RendererTest, ALowerRenderResolutionStillFillsTheWindow) {
     world.Use<Screen>().renderResolution = kSize / 2;
     ASSERT_LT(world.Use<Screen>().RenderSize().y, kSize.y);

@@ -33,10 +33,16 @@ void BitmapPainter::Cover(const Rect& bounds, Color color, Distance distance) {
     const Size2 first(glm::clamp(bounds.min - 1.0f, Vec2(0), bitmap_.Size()));
     const Size2 end(glm::clamp(bounds.max + 2.0f, Vec2(0), bitmap_.Size()));
     const Vec4 ink = Premultiplied(color);
+    // Most of a large sign's pixels lie wholly inside an opaque shape, and need no blending.
+    const uint32_t solid = ink.a >= 1 ? PackPixel(ink) : 0;
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const float coverage = Clamp01(0.5f - distance(Vec2(x, y) + 0.5f));
-            if (coverage > 0) Blend(x, y, ink * coverage);
+            if (coverage >= 1 && solid) {
+                bitmap_.pixels[size_t(y * bitmap_.width + x)] = solid;
+            } else if (coverage > 0) {
+                Blend(x, y, ink * coverage);
+            }
         }
     }
 }
@@ -94,15 +100,28 @@ void BitmapPainter::Symbol(std::string_view symbol, const Rect& box, Color color
 }
 
 void BitmapPainter::Emoji(std::string_view emoji, const Rect& box) {
-    const Bitmap picture = FirstEmoji(emoji);
-    if (picture.pixels.empty()) return;
-    const Vec2 scales = box.Size() / picture.Size();
-    const Bitmap fitted = Resampled(picture, Size2(picture.Size() * std::min(scales.x, scales.y)));
-    Stamp(fitted, box.Center() - fitted.Size() * 0.5f, kWhite);
+    // A shop window shows the same few goods again and again, and resampling is the slow part.
+    const auto key = std::make_tuple(std::string(emoji), box.Size().x, box.Size().y);
+    auto found = fittedEmoji_.find(key);
+    if (found == fittedEmoji_.end()) {
+        const Bitmap picture = FirstEmoji(emoji);
+        Bitmap fitted;
+        if (!picture.pixels.empty()) {
+            const Vec2 scales = box.Size() / picture.Size();
+            fitted = Resampled(picture, Size2(picture.Size() * std::min(scales.x, scales.y)));
+        }
+        found = fittedEmoji_.emplace(key, std::move(fitted)).first;
+    }
+    if (!found->second.pixels.empty()) Stamp(found->second, box.Center() - found->second.Size() * 0.5f, kWhite);
 }
 
 Sprite BitmapPainter::Finish() {
-    return std::make_shared<Bitmap>(std::exchange(bitmap_, {}));
+    return std::make_shared<Bitmap>(FinishBitmap());
+}
+
+Bitmap BitmapPainter::FinishBitmap() {
+    fittedEmoji_.clear();
+    return std::exchange(bitmap_, {});
 }
 
 Sprite EmojiSprite(std::string_view emoji) {

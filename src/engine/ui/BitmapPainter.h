@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/core/Color.h"
 #include "engine/render/Bitmap.h"
@@ -22,6 +25,8 @@ public:
     void Emoji(std::string_view emoji, const Rect& box);
 
     Sprite Finish();
+    /// The same, for a picture that its owner will change in place.
+    Bitmap FinishBitmap();
 
 private:
     void Blend(int x, int y, const Vec4& premultiplied);
@@ -31,6 +36,7 @@ private:
     void Stamp(const Bitmap& picture, Vec2 topLeft, Color tint);
 
     Bitmap bitmap_;
+    std::map<std::tuple<std::string, float, float>, Bitmap> fittedEmoji_;  ///< By emoji and the box's size.
 };
 
 /// A colour emoji, given as its UTF-8 character, at the font's own 136×128. Empty if the font has none.

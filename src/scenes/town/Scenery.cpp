@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 
 namespace courier::Town {
 namespace {
@@ -16,11 +17,23 @@ std::pair<int, int> CellOf(Vec2 position, float chunkSize) {
     return {RoundToInt(position.x / chunkSize), RoundToInt(position.y / chunkSize)};
 }
 
+/// Paints the signs again when the 3D view grows or shrinks a lot, as when a window is made full screen on a large
+/// display, so that they stay as crisp as the lettering of the controls.
+class SignSharpener : public Component {
+public:
+    explicit SignSharpener(const Signs& signs) : signs_(signs) {}
+
+private:
+    void OnFrame() override { signs_.Repaint(Signs::SharpnessFor(GetWorld().Use<Screen>().RenderSize())); }
+
+    Signs signs_;  ///< Shares the picture with the town's.
+};
+
 }  // namespace
 
 Scenery::Scenery(World& world, const TownPlan& townPlan)
     : plan(townPlan),
-      signs(townPlan),
+      signs(townPlan, Signs::SharpnessFor(world.Use<Screen>().RenderSize())),
       random(kSeed),
       meshes_(world.CreateNode("Town")),
       colliders_(meshes_.CreateChild("Colliders")) {
@@ -63,6 +76,7 @@ void Scenery::Finish() {
         std::make_shared<Material>(Material{.shading = Material::Shading::Unlit, .picture = signs.Picture()});
     FinishChunks(streets_, kStreetChunk, lettering);
     FinishChunks(backdrop_, kBackdropChunk, lettering);
+    meshes_.Add<SignSharpener>(signs);
 }
 
 void Scenery::FinishChunks(Chunks& chunks, float chunkSize, const MaterialPtr& lettering) {

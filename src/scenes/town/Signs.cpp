@@ -34,33 +34,39 @@ constexpr Trade kTrades[] = {
 // Only the vendors have warm windows.
 constexpr Color kKitchen = Color::Hex(0x8A5230), kShopInterior = Color::Hex(0x5A86B0);
 
-// Pixels. Every shop has a strip of board, badge and display; the gaps keep them apart when seen from afar.
+// Units, which are pixels at a sharpness of 1. Every shop has a strip of board, badge and display; the gaps keep them
+// apart when seen from afar.
 constexpr float kGap = 8;
 constexpr Vec2 kBoard{416, 64}, kBadge{96, 96}, kDisplay{128, 96}, kStreetPlate{240, 40};
 constexpr Vec2 kShopStrip{680, 104}, kStreetStrip{248, 48};
 constexpr int kPictureWidth = 2048, kShopsToARow = 3, kStreetsToARow = 8;
+// The screen's height for which a sharpness of 1 was made, and the most that is worth the memory: a 4K screen's.
+constexpr float kPlainHeight = 720, kMostSharpness = 3;
 
 int RowsFor(size_t count, int toARow) {
     return (int(count) + toARow - 1) / toARow;
 }
 
+/// Lays the strips out in units and paints them `scale` times as finely.
 class SignPainter {
 public:
-    SignPainter(size_t shops, size_t streets)
+    SignPainter(size_t shops, size_t streets, float scale)
         : streetsTop_(RowsFor(shops, kShopsToARow) * kShopStrip.y),
           size_(kPictureWidth, streetsTop_ + RowsFor(streets, kStreetsToARow) * kStreetStrip.y),
-          painter_(int(size_.x), int(size_.y), kTrim) {}
+          scale_(scale),
+          painter_(RoundToInt(size_.x * scale), RoundToInt(size_.y * scale), kTrim) {}
 
-    Shop PaintShop(const Trade& trade, Color color, Color interior) {
+    Shop PaintShop(std::string_view name, std::string_view emoji, std::string_view otherEmoji, Color color,
+                   Color interior) {
         const Vec2 corner = Vec2(shops_ % kShopsToARow, shops_ / kShopsToARow) * kShopStrip + kGap / 2;
         ++shops_;
         const Rect board = Boxed(corner, kBoard);
         const Rect badge = Boxed({board.max.x + kGap, corner.y}, kBadge);
         const Rect display = Boxed({badge.max.x + kGap, corner.y}, kDisplay);
-        PaintPlate(board, trade.name, color);
-        PaintBadge(badge, trade.emoji, color);
-        PaintDisplay(display, trade, interior.MixedWith(color, 0.15f));
-        return {color, Part(board), Part(badge), Part(display), trade.hasTables};
+        PaintPlate(board, name, color);
+        PaintBadge(badge, emoji, color);
+        PaintDisplay(display, emoji, otherEmoji, interior.MixedWith(color, 0.15f));
+        return {color, Part(board), Part(badge), Part(display)};
     }
 
     Rect PaintStreetName(std::string_view name) {
@@ -71,60 +77,96 @@ public:
         return Part(plate);
     }
 
-    Sprite Finish() { return painter_.Finish(); }
+    Bitmap Finish() { return painter_.FinishBitmap(); }
 
 private:
     static Rect Boxed(Vec2 corner, Vec2 size) { return {corner, corner + size}; }
-    Rect Part(const Rect& pixels) const { return {pixels.min / size_, pixels.max / size_}; }
+    Rect Part(const Rect& units) const { return {units.min / size_, units.max / size_}; }
+    Rect Px(const Rect& units) const { return {units.min * scale_, units.max * scale_}; }
+    Vec2 Px(Vec2 units) const { return units * scale_; }
+    float Px(float units) const { return units * scale_; }
 
     void PaintPlate(const Rect& box, std::string_view text, Color color) {
-        painter_.RoundedRect(box.Grown(kGap / 2), 0, color);
-        painter_.RoundedRect(box.Grown(-2), 9, kTrim);
-        painter_.RoundedRect(box.Grown(-4), 7, color);
-        painter_.Label(text, box.Grown(-box.Size().y * 0.12f), kWhite);
+        painter_.RoundedRect(Px(box.Grown(kGap / 2)), 0, color);
+        painter_.RoundedRect(Px(box.Grown(-2)), Px(9), kTrim);
+        painter_.RoundedRect(Px(box.Grown(-4)), Px(7), color);
+        painter_.Label(text, Px(box.Grown(-box.Size().y * 0.12f)), kWhite);
     }
 
     void PaintBadge(const Rect& box, std::string_view emoji, Color color) {
-        painter_.RoundedRect(box.Grown(kGap / 2), 0, color);
-        painter_.Disc(box.Center(), box.Size().x * 0.47f, kTrim);
-        painter_.Emoji(emoji, box.Grown(-14));
+        painter_.RoundedRect(Px(box.Grown(kGap / 2)), 0, color);
+        painter_.Disc(Px(box.Center()), Px(box.Size().x * 0.47f), kTrim);
+        painter_.Emoji(emoji, Px(box.Grown(-14)));
     }
 
     /// Two shelves of goods behind glass.
-    void PaintDisplay(const Rect& box, const Trade& trade, Color interior) {
+    void PaintDisplay(const Rect& box, std::string_view emoji, std::string_view otherEmoji, Color interior) {
         constexpr float kGoods = 32, kShelfStep = 42;
-        painter_.RoundedRect(box.Grown(kGap / 2), 0, interior);
+        painter_.RoundedRect(Px(box.Grown(kGap / 2)), 0, interior);
         for (int shelf = 0; shelf < 2; ++shelf) {
             const float y = box.max.y - 5 - shelf * kShelfStep;
-            painter_.RoundedRect({{box.min.x, y}, {box.max.x, y + 4}}, 0, kWood);
+            painter_.RoundedRect(Px({{box.min.x, y}, {box.max.x, y + 4}}), 0, kWood);
             for (int i = 0; i < 3; ++i) {
                 const Rect goods = Boxed({box.min.x + 8 + i * (kGoods + 8), y - kGoods + 1}, Vec2(kGoods));
-                painter_.Emoji((i + shelf) % 2 == 0 ? trade.emoji : trade.otherEmoji, goods);
+                painter_.Emoji((i + shelf) % 2 == 0 ? emoji : otherEmoji, Px(goods));
             }
         }
-        painter_.Line(box.min + Vec2(4, 52), box.min + Vec2(52, 4), 12, kWhite.WithAlpha(0.18f));
-        painter_.Line(box.min + Vec2(2, 76), box.min + Vec2(76, 2), 4, kWhite.WithAlpha(0.18f));
+        painter_.Line(Px(box.min + Vec2(4, 52)), Px(box.min + Vec2(52, 4)), Px(12), kWhite.WithAlpha(0.18f));
+        painter_.Line(Px(box.min + Vec2(2, 76)), Px(box.min + Vec2(76, 2)), Px(4), kWhite.WithAlpha(0.18f));
     }
 
     float streetsTop_;
     Vec2 size_;
+    float scale_;
     BitmapPainter painter_;
     int shops_ = 0, streets_ = 0;
 };
 
+/// Paints every strip into `picture`, and returns the parts of the shops and of the street names, in order.
+std::pair<std::vector<Shop>, std::vector<Rect>> Paint(const auto& shops, const auto& streets, float scale,
+                                                      Bitmap& picture) {
+    SignPainter painter(shops.size(), streets.size(), scale);
+    std::pair<std::vector<Shop>, std::vector<Rect>> parts;
+    for (const auto& shop : shops)
+        parts.first.push_back(painter.PaintShop(shop.name, shop.emoji, shop.otherEmoji, shop.color, shop.interior));
+    for (const std::string& street : streets) parts.second.push_back(painter.PaintStreetName(street));
+    const uint32_t version = picture.version;
+    picture = painter.Finish();
+    picture.version = version + 1;
+    return parts;
+}
+
 }  // namespace
 
-Signs::Signs(const TownPlan& plan) {
-    SignPainter painter(plan.vendors.size() + std::size(kTrades), plan.avenues.size() + plan.streets.size());
-    for (const TownPlan::Vendor& vendor : plan.vendors) {
-        vendors_[vendor.name] = painter.PaintShop({vendor.name, vendor.emoji, vendor.emoji}, vendor.color, kKitchen);
+Signs::Signs(const TownPlan& plan, float sharpness) : sharpness_(sharpness) {
+    for (const TownPlan::Vendor& vendor : plan.vendors)
+        shopLettering_.push_back({vendor.name, vendor.emoji, vendor.emoji, vendor.color, kKitchen});
+    for (const Trade& trade : kTrades) {
+        shopLettering_.push_back({std::string(trade.name), std::string(trade.emoji), std::string(trade.otherEmoji),
+                                  Color::Hex(trade.color), kShopInterior});
     }
-    for (const Trade& trade : kTrades)
-        others_.push_back(painter.PaintShop(trade, Color::Hex(trade.color), kShopInterior));
     for (const auto* list : {&plan.avenues, &plan.streets}) {
-        for (const TownPlan::Street& street : *list) streets_[street.name] = painter.PaintStreetName(street.name);
+        for (const TownPlan::Street& street : *list) streetNames_.push_back(street.name);
     }
-    picture_ = painter.Finish();
+
+    const auto [shops, streets] = Paint(shopLettering_, streetNames_, sharpness, *picture_);
+    for (size_t i = 0; i < plan.vendors.size(); ++i) vendors_[plan.vendors[i].name] = shops[i];
+    for (size_t i = 0; i < std::size(kTrades); ++i) {
+        others_.push_back(shops[plan.vendors.size() + i]);
+        others_.back().hasTables = kTrades[i].hasTables;
+    }
+    for (size_t i = 0; i < streetNames_.size(); ++i) streets_[streetNames_[i]] = streets[i];
+}
+
+float Signs::SharpnessFor(Size2 renderSize) {
+    return std::clamp(std::round(float(renderSize.y) / kPlainHeight * 2) / 2, 1.0f, kMostSharpness);
+}
+
+void Signs::Repaint(float sharpness) {
+    if (sharpness == sharpness_) return;
+    sharpness_ = sharpness;
+    // The parts come out as before, since the layout does not depend on the sharpness.
+    Paint(shopLettering_, streetNames_, sharpness, *picture_);
 }
 
 }  // namespace courier::Town

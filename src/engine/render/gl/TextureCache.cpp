@@ -37,6 +37,10 @@ void Upload(const Bitmap& bitmap, GLint format, int level = 0) {
 
 }  // namespace
 
+TextureCache::TextureCache(bool inSoftware) : inSoftware_(inSoftware) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+}
+
 void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
     Entry& entry = entries_[sprite];
     gl::Bind(Unit::Picture, entry.texture);
@@ -47,7 +51,12 @@ void TextureCache::Bind(const Sprite& sprite, Sampling sampling) {
 
     entry.size = size;
     entry.version = sprite->version;
-    Upload(*sprite, inSoftware_ && IsLargeAndOpaque(*sprite) ? GL_RGB5_A1 : GL_RGBA8);
+    const GLint format = inSoftware_ && IsLargeAndOpaque(*sprite) ? GL_RGB5_A1 : GL_RGBA8;
+    // A large screen's signs may be more than a driver takes; it gets them as sharp as it can.
+    if (std::max(size.x, size.y) <= largestSide_) return Upload(*sprite, format);
+    Bitmap fitting = Halved(*sprite);
+    while (std::max(fitting.width, fitting.height) > largestSide_) fitting = Halved(fitting);
+    Upload(fitting, format);
 }
 
 void TextureCache::DropUnused() {

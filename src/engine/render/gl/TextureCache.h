@@ -16,7 +16,7 @@ public:
     };
 
     /// A software driver keeps textures in the game's own memory, so there the largest get half the bits.
-    explicit TextureCache(bool inSoftware) : inSoftware_(inSoftware) {}
+    explicit TextureCache(bool inSoftware);
 
     /// Uploads the sprite if it is new or has changed, and makes it the shaders' `picture`.
     void Bind(const Sprite& sprite, Sampling sampling);
@@ -35,6 +35,7 @@ private:
     static Sprite White(int width, int height) { return std::make_shared<Bitmap>(width, height, ~0u); }
 
     const bool inSoftware_;
+    int largestSide_ = 2048;  ///< Of a texture, as the driver allows.
     std::map<std::weak_ptr<const Bitmap>, Entry, std::owner_less<>> entries_;
     std::array<Sprite, 4> rehearsalSprites_{White(8, 8), White(8, 6), White(6, 8), White(6, 6)};
 };
