@@ -41,8 +41,10 @@ void ScenePass::Draw(const Camera& camera, std::span<const DrawList> canvases) {
     // In the second frame, so that the first picture does not wait for it.
     if (framesDrawn_++ == 1) Rehearse(view, screen.size);
     surfacePass_.SetViews(view, groundView);
-    surfacePass_.Draw(sceneryBuffer_, sceneryBatches_.All());
+    // The rider, the bike and the people stand nearest the eye, so drawn first they spare the shading of the street
+    // behind them. Nothing of theirs lies flat on the town's surfaces, so the order changes no pixel.
     surfacePass_.Draw(actors_.Vertices(), actors_.solids.All());
+    surfacePass_.Draw(sceneryBuffer_, sceneryBatches_.All());
     skyPass_.Draw(view, world.GetClock().Time());
 
     canvasPass_.DrawInWorld(canvases, view);
