@@ -13,9 +13,13 @@ inline constexpr int kBike = 5;
 inline constexpr int kPlayer = 6;
 inline constexpr int kBox = 7;    ///< What the aim looks for.
 inline constexpr int kPhone = 8;  ///< Tappable in the 3D view.
+/// Unseen, above a low edge that those on foot must not climb or jump: the quays, the gardens, the fountain's rim.
+/// It stands right over what is drawn, so a bike or a car meets nothing there that it would not meet anyway.
+inline constexpr int kBarrier = 9;
 
 inline constexpr LayerMask kStopsCamera = MaskOf(kGround) | MaskOf(kWall);
 inline constexpr LayerMask kScenery = kStopsCamera | MaskOf(kProp);
 inline constexpr LayerMask kSolid = kScenery | MaskOf(kCar) | MaskOf(kBike);
+inline constexpr LayerMask kStopsWalker = kSolid | MaskOf(kBarrier);
 
 }  // namespace courier::Layers

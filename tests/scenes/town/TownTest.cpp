@@ -17,8 +17,10 @@ protected:
         world.Build([&] { BuildTown(world, plan); });
     }
 
+    /// Nothing that stops someone on foot.
     bool IsClear(Vec2 point, float y, float radius) {
-        return !physics.CheckSphere(AtHeight(point, y), radius, MaskOf(Layers::kWall) | MaskOf(Layers::kProp));
+        constexpr LayerMask kScenery = MaskOf(Layers::kWall) | MaskOf(Layers::kProp) | MaskOf(Layers::kBarrier);
+        return !physics.CheckSphere(AtHeight(point, y), radius, kScenery);
     }
 
     /// Nothing stands within `radius` of the line, which lies on ground of that height.
