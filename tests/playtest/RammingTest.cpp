@@ -103,11 +103,12 @@ std::string Where(const Vec3& at) {
 
 TEST(RammingTest, NoRamAnywhereInTownLeavesTheBikeWedged) {
     LogCapture log;
-    // On today's town, about one ram in three hundred used to leave the bike wedged.
-    const int seeds = kSlowBuild ? 3 : 10, rams = 80;
-    for (uint64_t seed = 1; seed <= uint64_t(seeds); ++seed) {
+    // Before the mends, about one ram in four hundred left the bike wedged. A sanitizer's build, seven times slower,
+    // rams on every third seed.
+    constexpr int kRams = 80;
+    for (uint64_t seed = 1; seed <= 10; seed += kSlowBuild ? 3 : 1) {
         Rider rider(seed);
-        for (int ram = 0; ram < rams; ++ram) {
+        for (int ram = 0; ram < kRams; ++ram) {
             if (rider.RamAtRandom()) continue;
             ADD_FAILURE() << "seed " << seed << ", ram " << ram << ": wedged at " << Where(Rider::BikeAt());
             rider.Reset();
