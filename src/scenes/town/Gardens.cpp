@@ -90,8 +90,8 @@ void BuildGardens(Scenery& scenery, const GardenLayout& gardens) {
     for (const GardenLayout::Gate& gate : gardens.Gates()) {
         BuildGarden(scenery.At(gate.position, gate.side.Yaw()), gardens.gardenSize, gate.atEnd);
     }
-    // The gardens are private: nobody can get caught between their hedges and walls. Over the lowest of them, a
-    // wall, the bike meets the same edge everywhere.
+    // The gardens are private: nobody can get caught between their hedges and walls. Solid only as high as the lowest
+    // way of closing a garden, its wall.
     scenery.At(gardens.block.Center()).Edge(Vec3(0), AtHeight(gardens.block.Size(), Plot::kBarrierHeight), 0.85f);
 }
 
