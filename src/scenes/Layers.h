@@ -15,10 +15,14 @@ inline constexpr int kBox = 7;    ///< What the aim looks for.
 inline constexpr int kPhone = 8;  ///< Tappable in the 3D view.
 /// Tree crowns, awnings, parasols and signs: nothing bumps into them, but no camera may stand in them.
 inline constexpr int kCameraOnly = 9;
+/// Unseen, above a low edge that those on foot must not climb or jump: the quays, the gardens, the fountain's rim.
+/// It stands right over what is drawn, so a bike or a car meets nothing there that it would not meet anyway.
+inline constexpr int kBarrier = 10;
 
 inline constexpr LayerMask kScenery = MaskOf(kGround) | MaskOf(kWall) | MaskOf(kProp);
 inline constexpr LayerMask kSolid = kScenery | MaskOf(kCar) | MaskOf(kBike);
 /// What a camera keeps out of, and does not look at the courier through.
 inline constexpr LayerMask kStopsCamera = kScenery | MaskOf(kCar) | MaskOf(kCameraOnly);
+inline constexpr LayerMask kStopsWalker = kSolid | MaskOf(kBarrier);
 
 }  // namespace courier::Layers

@@ -90,14 +90,18 @@ void Dynamics::GatherProxies(const std::vector<RigidBody*>& bodies, float dt, La
         std::erase_if(parts, [&](const Collider* part) { return part->Body() != body; });
         LoadBody(ProxyFor(*body, parts, body), *body);
 
+        // One look round for all of a body's parts, which lie close together, so that a body of several parts
+        // costs hardly more than one of a single part.
+        if (parts.empty()) continue;
+        Extent bounds = parts.front()->WorldBounds();
         for (const Collider* part : parts) {
-            const Extent reach = part->WorldBounds().Swept(body->velocity_ * dt).Grown(kReachMargin);
-            for (Collider* obstacle : colliders_.Near(reach, layers)) {
-                if (obstacle->Body() && !obstacle->Body()->isKinematic) continue;
-                const RoundedBox& shape = obstacle->WorldShape();
-                ProxyFor(*obstacle, {obstacle}, nullptr)
-                    .object->setWorldTransform(ToBullet(shape.center, shape.rotation));
-            }
+            bounds = {glm::min(bounds.min, part->WorldBounds().min), glm::max(bounds.max, part->WorldBounds().max)};
+        }
+        const Extent reach = bounds.Swept(body->velocity_ * dt).Grown(kReachMargin);
+        for (Collider* obstacle : colliders_.Near(reach, layers)) {
+            if (obstacle->Body() && !obstacle->Body()->isKinematic) continue;
+            const RoundedBox& shape = obstacle->WorldShape();
+            ProxyFor(*obstacle, {obstacle}, nullptr).object->setWorldTransform(ToBullet(shape.center, shape.rotation));
         }
     }
     std::erase_if(proxies_, [](const auto& proxy) { return !proxy->needed; });

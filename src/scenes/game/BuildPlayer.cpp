@@ -79,7 +79,7 @@ Node& BuildRig(GameScene& scene, std::string name, float cameraDistance) {
 
     auto& body = rig.Add<CharacterBody>();
     body.AsCapsule(kUp * (kHeight / 2), kRadius, kHeight);
-    body.blockedBy = Layers::kSolid;
+    body.blockedBy = Layers::kStopsWalker;
 
     // Held in one scheme, a dragging finger and a dragging mouse turn the camera alike.
     rig.Add<MobileDisableAutoSwitchControls>().playerInput = rig.Add<ActionInput>();

@@ -101,7 +101,8 @@ void CloseSide(Scenery& scenery, const Side& side) {
         const float size = scenery.random.Range(1, 1.5f);
         PlantTree(scenery.At(spot, 0, size), scenery.random.Pick(kTrees));
     }
-    scenery.At(side.middle, yaw).Solid({0, -1, 1}, {side.length + 4, Plot::kBarrierHeight + 1, 2}, Layers::kWall);
+    // From a metre below the ground to the top of the tallest hedge.
+    scenery.At(side.middle, yaw).Edge({0, -1, 1}, {side.length + 4, Plot::kBarrierHeight + 1, 2}, 2.7f, Layers::kWall);
 }
 
 }  // namespace

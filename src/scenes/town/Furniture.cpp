@@ -30,7 +30,7 @@ void PlaceLamp(const Plot& plot) {
     Turn(plot.detail, kUp * 4.28f, {{0, 0}, {0.35f, 0}, {0.07f, 0.24f}, {0, 0.46f}}, kIron, 6);
     Bar(plot.distant, Vec3(0), kUp * 4.6f, 0.08f, kIron, 3);
     Bud(plot.distant, kUp * 4.1f, 0.33f, kLampGlass);
-    plot.Solid(Vec3(0), {0.26f, 4, 0.26f});
+    plot.Post(Vec3(0), 0.15f, 4);
     plot.CameraVolume(kUp * 3.75f, {0.72f, 1, 0.72f});
 }
 
@@ -55,7 +55,7 @@ void PlacePlanter(const Plot& plot) {
 void PlaceLitterBin(const Plot& plot) {
     Turn(plot.detail, Vec3(0), {{0.22f, 0}, {0.27f, 0.75f}}, Palette::kTeal, 8);
     Turn(plot.detail, kUp * 0.75f, {{0.3f, 0}, {0.26f, 0.14f}, {0, 0.2f}}, kIron, 8);
-    plot.Solid(Vec3(0), {0.5f, 0.95f, 0.5f});
+    plot.Post(Vec3(0), 0.28f, 0.95f);
 }
 
 void PlacePostBox(const Plot& plot) {
@@ -70,7 +70,7 @@ void PlaceStreetSign(const Plot& plot, const Rect& alongX, const Rect& alongZ) {
     Bar(plot.body, Vec3(0), kUp * 2.75f, 0.045f, kIron, 5);
     NamePlate(plot.At(kUp * 2.88f), alongX);
     NamePlate(plot.At(kUp * 3.17f, 90), alongZ);
-    plot.Solid(Vec3(0), {0.16f, 3, 0.16f});
+    plot.Post(Vec3(0), 0.05f, 3);
 }
 
 void PlaceTable(const Plot& plot, Color color) {
@@ -86,7 +86,7 @@ void PlaceParasolTable(const Plot& plot, Color color) {
     Bar(plot.body, Vec3(0), kUp * 3.05f, 0.03f, kTrim);
     StripedCone(plot.body, kUp * 2.35f, {1.6f, 0.6f}, color, kTrim, 10);
     plot.CameraVolume(kUp * 2.3f, {3.2f, 0.8f, 3.2f});
-    plot.Solid(Vec3(0), {1.9f, 3, 0.8f});
+    plot.Solid(Vec3(0), {1.9f, 0.95f, 0.8f});  // The chairs; the parasol's pole stands among them.
 }
 
 void HangBunting(const Plot& plot, const Vec3& from, const Vec3& to) {

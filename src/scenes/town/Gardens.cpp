@@ -90,8 +90,9 @@ void BuildGardens(Scenery& scenery, const GardenLayout& gardens) {
     for (const GardenLayout::Gate& gate : gardens.Gates()) {
         BuildGarden(scenery.At(gate.position, gate.side.Yaw()), gardens.gardenSize, gate.atEnd);
     }
-    // The gardens are private: nobody can get caught between their hedges and walls.
-    scenery.At(gardens.block.Center()).Solid(Vec3(0), AtHeight(gardens.block.Size(), Plot::kBarrierHeight));
+    // The gardens are private: nobody can get caught between their hedges and walls. Solid only as high as the lowest
+    // way of closing a garden, its wall.
+    scenery.At(gardens.block.Center()).Edge(Vec3(0), AtHeight(gardens.block.Size(), Plot::kBarrierHeight), 0.85f);
 }
 
 }  // namespace courier::Town

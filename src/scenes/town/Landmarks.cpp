@@ -89,7 +89,7 @@ void BuildLighthouse(const Plot& plot) {
         Bar(top.body, AtHeight(rail[i], 1.2f), AtHeight(rail[(i + 1) % kSides], 1.2f), 0.05f, kIron, 3);
         if (i % 2 == 0) Bar(top.body, AtHeight(rail[i] / 2.0f), AtHeight(rail[i] / 2.0f, 2.8f), 0.08f, kIron, 3);
     }
-    plot.SolidOutline(Oval(Vec2(0), Vec2(3.65f), 8), Layers::kWall);
+    plot.SolidOutline(Oval(Vec2(0), Vec2(3.65f), 8), kGallery, Layers::kWall);
 }
 
 void BuildWindmill(const Plot& plot) {

@@ -68,7 +68,7 @@ void FillPond(const Plot& plot, const ParkLayout& park) {
         FloatRowingBoat(plot.At(AtHeight(park.pondRadii * Vec2(0.5f, -0.3f) * side, kWaterY), 50 + side * 70));
     }
     RailOff(plot, park.Pond(-0.2f), kTrim);
-    plot.SolidOutline(bank);
+    plot.SolidOutline(bank, Plot::kRailHeight);
 }
 
 void BuildBandstand(const Plot& plot) {
@@ -86,7 +86,7 @@ void BuildBandstand(const Plot& plot) {
         HangBunting(corners, AtHeight(posts[i], kEaves - 0.1f), AtHeight(posts[(i + 1) % posts.size()], kEaves - 0.1f));
     }
     RailOff(corners.At(kUp * kFloor), posts, kTrim);
-    corners.SolidOutline(Oval(Vec2(0), Vec2(kRadius + 0.1f), 8));
+    corners.SolidOutline(Oval(Vec2(0), Vec2(kRadius + 0.1f), 8), kFloor + Plot::kRailHeight);
 }
 
 /// The plot lies at the park's edge, and the path runs in along +Z.

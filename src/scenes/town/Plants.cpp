@@ -95,7 +95,7 @@ void PlantTree(const Plot& plot, Tree kind) {
 
 void PlantSolidTree(const Plot& plot, Tree kind) {
     PlantTree(plot, kind);
-    plot.Solid(Vec3(0), {0.4f, 4, 0.4f});
+    plot.Post(Vec3(0), 0.2f, 4);
 }
 
 void PlantFarTree(const Plot& plot) {
@@ -144,7 +144,7 @@ void PlantFlowerBed(const Plot& plot, float radius) {
             Bud(plot.detail, AtHeight(bloom, 0.98f - 0.5f * ring / radius), 0.19f, petals);
         }
     }
-    plot.SolidOutline(Oval(Vec2(0), Vec2(radius), 8));
+    plot.SolidOutline(Oval(Vec2(0), Vec2(radius), 8), 0.5f);
 }
 
 }  // namespace courier::Town

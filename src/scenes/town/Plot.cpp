@@ -37,13 +37,29 @@ void Plot::Solid(const Vec3& foot, const Vec3& size, int layer) const {
     AddObstacle(Corners({Flat(foot - size / 2.0f), Flat(foot + size / 2.0f)}));
 }
 
-void Plot::SolidOutline(std::span<const Vec2> outline, int layer) const {
+void Plot::Post(const Vec3& foot, float radius, float height, int layer) const {
+    const float scale = glm::length(Vec3(matrix_ * Vec4(kForward, 0)));
+    scenery_.AddPost(matrix_ * Vec4(foot, 1), radius * scale, height * scale, layer);
+    AddObstacle(Corners({Flat(foot) - radius, Flat(foot) + radius}));
+}
+
+void Plot::Edge(const Vec3& foot, const Vec3& size, float height, int layer) const {
+    AddBox(foot, {size.x, height, size.z}, 0, layer);
+    AddBox(foot + kUp * height, {size.x, size.y - height, size.z}, 0, Layers::kBarrier);
+    AddObstacle(Corners({Flat(foot - size / 2.0f), Flat(foot + size / 2.0f)}));
+}
+
+void Plot::SolidOutline(std::span<const Vec2> outline, float height, int layer) const {
     constexpr float kThickness = 1;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec3 from = AtHeight(outline[i]), to = AtHeight(outline[(i + 1) % outline.size()]);
         const Vec3 inward = glm::cross(kUp, Normalized(to - from));
-        AddBox((from + to + inward * kThickness) / 2.0f, {kThickness, kBarrierHeight, glm::distance(from, to)},
-               YawOf(to - from), layer);
+        const Vec3 foot = (from + to + inward * kThickness) / 2.0f;
+        const float length = glm::distance(from, to), yaw = YawOf(to - from);
+        AddBox(foot, {kThickness, height, length}, yaw, layer);
+        if (height < kBarrierHeight) {
+            AddBox(foot + kUp * height, {kThickness, kBarrierHeight - height, length}, yaw, Layers::kBarrier);
+        }
     }
     AddObstacle(outline);
 }

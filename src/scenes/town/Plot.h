@@ -20,6 +20,8 @@ class Plot {
 public:
     /// Too high to jump, even from the top of something else.
     static constexpr float kBarrierHeight = 6;
+    /// As tall as a garden's hedge or a railing on a quay.
+    static constexpr float kRailHeight = 1.1f;
 
     Plot(Scenery& scenery, Chunk& chunk, const Mat4& outer, const Vec3& offset, float yaw, float scale);
 
@@ -29,8 +31,13 @@ public:
 
     /// An obstacle in the shape of a box that stands on `foot`.
     void Solid(const Vec3& foot, const Vec3& size, int layer = Layers::kProp) const;
-    /// An obstacle with a convex outline, clockwise in (x, z), that cannot be climbed.
-    void SolidOutline(std::span<const Vec2> outline, int layer = Layers::kProp) const;
+    /// An upright post as round and as thin as it is drawn, so that a bike glances off it.
+    void Post(const Vec3& foot, float radius, float height, int layer = Layers::kProp) const;
+    /// A solid `height` tall, which those on foot can neither climb nor jump: above it they meet a barrier up to
+    /// the top of `size`.
+    void Edge(const Vec3& foot, const Vec3& size, float height, int layer = Layers::kProp) const;
+    /// An obstacle with a convex outline, clockwise in (x, z), `height` tall, that cannot be climbed.
+    void SolidOutline(std::span<const Vec2> outline, float height, int layer = Layers::kProp) const;
     /// Where a crown, an awning or a sign is drawn, which nothing bumps into but the camera keeps out of: a box that
     /// stands on `foot`,
     void CameraVolume(const Vec3& foot, const Vec3& size) const;

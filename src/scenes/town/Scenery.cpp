@@ -53,6 +53,12 @@ void Scenery::AddCollider(const Vec3& foot, const Vec3& size, float yaw, int lay
     AddBox(foot, {0, size.y / 2, 0}, size, yaw, layer);
 }
 
+void Scenery::AddPost(const Vec3& foot, float radius, float height, int layer) {
+    Node& node = colliders_.CreateChild("Post", foot);
+    node.layer = layer;
+    node.Add<Collider>().AsCapsule(kUp * (height / 2), radius, height).isStatic = true;
+}
+
 void Scenery::AddGround(const Vec3& surface, Vec2 size, float yaw) {
     constexpr float kThickness = 4;  // Nothing falls this far in one step.
     AddBox(surface, {0, -kThickness / 2, 0}, AtHeight(size, kThickness), yaw, Layers::kGround);
@@ -65,7 +71,8 @@ void Scenery::AddCameraBall(const Vec3& center, float radius) {
 }
 
 void Scenery::AddBox(const Vec3& origin, const Vec3& center, const Vec3& size, float yaw, int layer) {
-    Node& node = colliders_.CreateChild(layer == Layers::kGround ? "Ground" : "Obstacle", origin, Euler(0, yaw, 0));
+    const char* name = layer == Layers::kGround ? "Ground" : layer == Layers::kBarrier ? "Barrier" : "Obstacle";
+    Node& node = colliders_.CreateChild(name, origin, Euler(0, yaw, 0));
     node.layer = layer;
     node.Add<Collider>().AsBox(center, size).isStatic = true;
 }

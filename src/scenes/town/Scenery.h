@@ -21,6 +21,8 @@ public:
 
     /// A box that stands on `foot`.
     void AddCollider(const Vec3& foot, const Vec3& size, float yaw, int layer);
+    /// An upright post, round, that stands on `foot`.
+    void AddPost(const Vec3& foot, float radius, float height, int layer);
     /// Something to stand on, whose top is centred on `surface`.
     void AddGround(const Vec3& surface, Vec2 size, float yaw = 0);
     /// A ball that only the camera keeps out of.

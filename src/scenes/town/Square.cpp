@@ -94,7 +94,7 @@ void BuildFountain(const Plot& plot) {
     FineLump(plot.body, kUp * 4.85f, Vec3(0.42f), kBrass);
     Jets(plot, {2.1f, 2.1f}, {3.6f, 0.55f});
     Jets(plot, {1, 3.7f}, {1.75f, 2.12f});
-    plot.SolidOutline(Oval(Vec2(0), Vec2(kRadius), 16));
+    plot.SolidOutline(Oval(Vec2(0), Vec2(kRadius), 16), 0.7f);
 }
 
 void SetUpStall(const Plot& plot, Color cloth) {
@@ -150,7 +150,7 @@ void DressForecourt(const Plot& plot) {
         Bar(plot.body, pole, top, 0.08f, kTrim, 6);
         Bud(plot.body, top, 0.2f, kBrass);
         HangBunting(plot, top - kUp * 0.2f, {side * 3, 10.5f, -3.2f});
-        plot.Solid(pole, {0.2f, 7, 0.2f});
+        plot.Post(pole, 0.08f, 7);
     }
 }
 

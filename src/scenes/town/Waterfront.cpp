@@ -27,7 +27,9 @@ void BuildQuay(Scenery& scenery, Vec2 from, Vec2 to) {
         Stack(plot.body, {bay / 2, 0, -0.1f}, {0.4f, 1.25f, 0.4f}, kKerb);
         Bud(plot.detail, {bay / 2, 1.38f, -0.1f}, 0.22f, Palette::kBlue);
     }
-    scenery.At((from + to) / 2.0f, yaw).Solid({0, -1, -0.9f}, {length, Plot::kBarrierHeight + 1, 2});
+    // From a metre below the deck to the railing's top.
+    scenery.At((from + to) / 2.0f, yaw)
+        .Edge({0, -1, -0.9f}, {length, Plot::kBarrierHeight + 1, 2}, 1 + Plot::kRailHeight);
 }
 
 void BuildQuays(Scenery& scenery) {

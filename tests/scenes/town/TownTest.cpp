@@ -17,8 +17,10 @@ protected:
         world.Build([&] { BuildTown(world, plan); });
     }
 
+    /// Nothing that stops someone on foot.
     bool IsClear(Vec2 point, float y, float radius) {
-        return !physics.CheckSphere(AtHeight(point, y), radius, MaskOf(Layers::kWall) | MaskOf(Layers::kProp));
+        constexpr LayerMask kScenery = MaskOf(Layers::kWall) | MaskOf(Layers::kProp) | MaskOf(Layers::kBarrier);
+        return !physics.CheckSphere(AtHeight(point, y), radius, kScenery);
     }
 
     /// Nothing stands within `radius` of the line, which lies on ground of that height.
@@ -58,6 +60,28 @@ TEST_F(BuiltTown, LanesStrollsAndDoorstepsAreClear) {
             ExpectOpen(middle - reach, middle + reach, 1, TownPlan::kPavementHeight);
         }
         EXPECT_FALSE(IsClear(site.position, 1, TownPlan::kDoorStep + 0.1f)) << "there is no wall behind this door";
+    }
+}
+
+TEST_F(BuiltTown, ALowEdgeIsSolidOnlyAsHighAsItIsDrawnAndStillCannotBeJumped) {
+    constexpr LayerMask kMet = MaskOf(Layers::kWall) | MaskOf(Layers::kProp), kOnFoot = MaskOf(Layers::kBarrier);
+    struct Case {
+        const char* edge;
+        Vec2 point;  ///< On the edge's line.
+        float height;
+        bool solid, barrier;
+    };
+    const Vec2 quay{plan.land.max.x - 5, plan.land.min.y + 0.3f}, hedge{plan.land.Center().x + 7, plan.land.max.y + 1};
+    const Case cases[] = {
+        {"quay railing", quay, 0.6f, true, false},
+        {"over the quay railing", quay, 1.6f, false, true},
+        {"hedge at the town's edge", hedge, 1.2f, true, false},
+        {"over that hedge", hedge, 2.4f, false, true},
+    };
+    for (const Case& c : cases) {
+        const Vec3 at = AtHeight(c.point, c.height);
+        EXPECT_EQ(physics.CheckSphere(at, 0.25f, kMet), c.solid) << c.edge;
+        EXPECT_EQ(physics.CheckSphere(at, 0.25f, kOnFoot), c.barrier) << c.edge;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/game/bikes/BikeChassis.h"
 
+#include <numbers>
+
 #include "engine/physics/WheelCollider.h"
 #include "game/bike/SimpleBikeController.h"
 #include "scenes/Layers.h"
@@ -27,8 +29,20 @@ void AddHull(Node& root, const BikeEntry& entry, const BikeModel& model) {
     body.friction = 0.05f;  // A glancing blow slides along the wall.
     body.bounciness = 0.12f;
 
+    // Pointed at both ends, as seen from above, so that a nose or a tail that catches a corner or a post slides off it
+    // rather than stopping dead: a square one jams in a gap that it has to turn in. The sides stay upright, or the
+    // hull would ride up onto a bench.
     const float length = model.frontAxle.z - model.rearAxle.z + 2 * model.wheelRadius;
-    root.Add<Collider>().AsBox(kUp * (kHullBottom + kHullTop) * 0.5f, {kHullWidth, kHullTop - kHullBottom, length});
+    const float half = kHullWidth / 2, height = kHullTop - kHullBottom, end = length / 2 - half;
+    const Vec3 middle = kUp * (kHullBottom + kHullTop) * 0.5f;
+    root.Add<Collider>().AsBox(middle, {kHullWidth, height, 2 * end});
+    for (float along : {-end, end}) {
+        Node& tip = root.CreateChild("Hull Tip", middle + kForward * along, Euler(0, 45, 0));
+        tip.tag = root.tag;
+        tip.layer = Layers::kBike;
+        tip.Add<Collider>().AsBox(Vec3(0),
+                                  {half * std::numbers::sqrt2_v<float>, height, half * std::numbers::sqrt2_v<float>});
+    }
 }
 
 void TuneDrive(BikeTuning& bike, const BikeEntry& entry, float wheelRadius) {

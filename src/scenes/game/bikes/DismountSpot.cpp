@@ -15,7 +15,7 @@ constexpr float kFastestOfInterest = 2.5f;  ///< m/s; no brake stops the bike fr
 constexpr float kWaistHeight = 0.7f, kElbowRoom = 0.38f;
 constexpr float kDeepestStepDown = 0.5f;
 constexpr float kOnTopOfTheBike = 1.3f;
-constexpr LayerMask kInTheWay = Layers::kSolid & ~MaskOf(Layers::kBike);
+constexpr LayerMask kInTheWay = Layers::kStopsWalker & ~MaskOf(Layers::kBike);
 
 }  // namespace
 
