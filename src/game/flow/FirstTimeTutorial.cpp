@@ -23,14 +23,6 @@ TutorialState& State() {
     return World::Current().Use<TutorialState>();
 }
 
-/// Riding a bike whose tank is dry.
-bool IsRiderStranded() {
-    const GameManager* game = GameManager::Instance;
-    if (!game || !game->IsPlayerOnBike() || !game->currentBike) return false;
-    const auto* tank = game->currentBike->GetNode().Get<BikeFuelSystem>();
-    return tank && tank->FuelLeftSeconds() <= 0;
-}
-
 void StoreCompletion() {
     Prefs().SetInt(FirstTimeTutorial::PREF_DONE, 1);
     Prefs().Save();
@@ -40,6 +32,13 @@ void StoreCompletion() {
 
 bool FirstTimeTutorial::IsCompletedStatic() {
     return Prefs().GetInt(PREF_DONE) == 1;
+}
+
+bool FirstTimeTutorial::IsRiderStranded() {
+    const GameManager* game = GameManager::Instance;
+    if (!game || !game->IsPlayerOnBike() || !game->currentBike) return false;
+    const auto* tank = game->currentBike->GetNode().Get<BikeFuelSystem>();
+    return tank && tank->FuelLeftSeconds() <= 0;
 }
 
 bool FirstTimeTutorial::SuppressBoxUI() {

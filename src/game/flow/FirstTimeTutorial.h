@@ -53,6 +53,8 @@ public:
     bool IsBoxHintStep() const { return step_ == kPickUpAndStore; }
     bool IsDeliverHintStep() const { return step_ == kDeliver; }
     bool CanUnlockUnequipNow() const { return step_ == kRideToPickup || step_ == kRideToDrop; }
+    /// Riding a bike whose tank is dry, which no zone on the way would let the rider leave.
+    static bool IsRiderStranded();
 
     // Hooks of the order cycle. Outside its step a hook does nothing, and a hint stays hidden.
     void OnPhoneButtonTutorialClicked();

@@ -4,7 +4,6 @@
 #include "engine/ui/Icon.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/bike/BikeFuelSystem.h"
 #include "game/bike/SimpleBikeController.h"
 #include "game/delivery/BikePhoneRig.h"
 #include "game/delivery/OrderPhoneManager.h"
@@ -53,11 +52,6 @@ bool IsMoving(const GameManager& game) {
     return std::abs(game.currentBike->CurrentSpeed()) > game.dismountSpeedThreshold;
 }
 
-bool IsStranded(const GameManager& game) {
-    const auto* tank = game.currentBike->GetNode().Get<BikeFuelSystem>();
-    return game.IsPlayerOnBike() && tank && tank->FuelLeftSeconds() <= 0;
-}
-
 bool HasBikeArrived(const GameManager& game, const OrderPhoneManager& orders) {
     const Node* target = orders.CurrentTarget();
     return target && glm::distance(target->Position(), game.currentBike->GetNode().Position()) < kArrivalDistance;
@@ -82,7 +76,7 @@ const Advice* AdviseRider(const Tutorial& tutorial, const GameManager& game, con
     if (IsPhoneUp(game)) return &kLowerPhone;
     if (IsShown(tutorial.unequipInBikeCnavas) && HasBikeArrived(game, orders))
         return IsMoving(game) ? &kBrake : &kGetOff;
-    if (IsStranded(game)) return &kRefuel;
+    if (Tutorial::IsRiderStranded()) return &kRefuel;
     return orders.IsParcelInBox() ? &kRideToCustomer : &kRideToVendor;
 }
 
