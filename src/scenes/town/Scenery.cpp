@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "scenes/town/SignSharpener.h"
 
 namespace courier::Town {
 namespace {
@@ -16,18 +17,6 @@ constexpr float kDetailSight = 80, kLetteringSight = 170, kAnySight = 1e9f;
 std::pair<int, int> CellOf(Vec2 position, float chunkSize) {
     return {RoundToInt(position.x / chunkSize), RoundToInt(position.y / chunkSize)};
 }
-
-/// Paints the signs again when the 3D view grows or shrinks a lot, as when a window is made full screen on a large
-/// display, so that they stay as crisp as the lettering of the controls.
-class SignSharpener : public Component {
-public:
-    explicit SignSharpener(const Signs& signs) : signs_(signs) {}
-
-private:
-    void OnFrame() override { signs_.Repaint(Signs::SharpnessFor(GetWorld().Use<Screen>().RenderSize())); }
-
-    Signs signs_;  ///< Shares the picture with the town's.
-};
 
 }  // namespace
 
