@@ -38,8 +38,7 @@ void Plot::Solid(const Vec3& foot, const Vec3& size, int layer) const {
 }
 
 void Plot::Post(const Vec3& foot, float radius, float height, int layer) const {
-    const float scale = glm::length(Vec3(matrix_ * Vec4(kForward, 0)));
-    scenery_.AddPost(matrix_ * Vec4(foot, 1), radius * scale, height * scale, layer);
+    scenery_.AddPost(matrix_ * Vec4(foot, 1), radius * Scale(), height * Scale(), layer);
     AddObstacle(Corners({Flat(foot) - radius, Flat(foot) + radius}));
 }
 
@@ -69,7 +68,7 @@ void Plot::CameraVolume(const Vec3& foot, const Vec3& size) const {
 }
 
 void Plot::CameraBall(const Vec3& center, float radius) const {
-    scenery_.AddCameraBall(matrix_ * Vec4(center, 1), radius * glm::length(Vec3(matrix_ * Vec4(kForward, 0))));
+    scenery_.AddCameraBall(matrix_ * Vec4(center, 1), radius * Scale());
 }
 
 void Plot::AddBox(const Vec3& foot, const Vec3& size, float yaw, int layer) const {

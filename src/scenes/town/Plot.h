@@ -52,6 +52,8 @@ public:
     Random& random;
 
 private:
+    /// Of a metre of the plot's, in the world.
+    float Scale() const { return glm::length(Vec3(matrix_ * Vec4(kForward, 0))); }
     void AddBox(const Vec3& foot, const Vec3& size, float yaw, int layer) const;
     void AddObstacle(std::span<const Vec2> outline) const;
 
