@@ -55,7 +55,7 @@ void PointerRouter::Register(Button& button) {
 void PointerRouter::Route(LayerMask tappableLayers) {
     tappableLayers_ = tappableLayers;
     modal_ = layout_.FrontmostModal();
-    input_.SetCovered(modal_ != nullptr);
+    input_.SetCovered(modal_.Get() != nullptr);
     for (Finger& finger : fingers_) {
         finger.isNew = false;
         if (finger.control && !CanBePressed(finger.control)) {

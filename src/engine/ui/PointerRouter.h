@@ -43,7 +43,9 @@ private:
     World& world_;
     Input& input_;
     UiLayout& layout_;
-    const Canvas* modal_ = nullptr;  ///< The frontmost one shown, as the fingers were last routed.
+    /// The frontmost one shown, as the fingers were last routed. A handle, since the playtest asks what can be pressed
+    /// between frames, when that canvas may have been destroyed since.
+    Ref<const Canvas> modal_;
     LayerMask tappableLayers_ = 0;
     std::vector<Finger> fingers_;
     std::vector<Ref<Button>> buttons_;

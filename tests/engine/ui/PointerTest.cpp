@@ -142,6 +142,23 @@ TEST_F(PointerTest, AModalCanvasLetsGoOfEveryFingerAndKeyBehindItAndCoversTheGam
     EXPECT_FALSE(input.IsCovered());
 }
 
+Routine DestroyAfterAFrame(Ref<Node> node) {
+    co_await NextFrame();
+    node->Destroy();
+}
+
+TEST_F(PointerTest, WhatCanBePressedIsKnownBetweenFramesAfterAModalCanvasIsDestroyed) {
+    MakeButton(PutCatcher(canvas, {0, 0}), "stick");
+    Node& form = NewCanvas(10);
+    form.Get<Canvas>()->modal = true;
+    MakeButton(PutCatcher(form, {600, 300}), "allow");
+    Frame();
+    EXPECT_THAT(Usable(), ElementsAre("allow"));
+    world.CreateNode("Stagehand").Add<Component>().StartRoutine(DestroyAfterAFrame(form));
+    Frame();
+    EXPECT_THAT(Usable(), ElementsAre("stick")) << "the form went at the end of the frame, before it could be asked";
+}
+
 TEST_F(PointerTest, AButtonStaysDownUntilItsLastFingerOrKeyLeaves) {
     const Button& button = MakeButton(PutCatcher(canvas, {0, 0}), "a", {Key::A});
     input.FeedKey(Key::A, true);
